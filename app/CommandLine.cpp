@@ -1,0 +1,62 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+template <typename T>
+bool ParseNumber(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: twirl [options]\n"
+           "  --frames N        run N frames, then quit\n"
+           "  --seconds S       run S seconds of game frames, then quit\n"
+           "  --data-dir DIR    keep the player's progress in DIR\n"
+           "  --seed N          seed of the random generator\n"
+           "  --headless        no window and no sound\n"
+           "  --help            show this text\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string* error) {
+    CommandLine line;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        bool ok = true;
+        if (flag == "--help" || flag == "-h") {
+            line.help = true;
+        } else if (flag == "--headless") {
+            line.headless = true;
+        } else if (flag == "--frames") {
+            ok = value(v) && ParseNumber(v, line.frames);
+        } else if (flag == "--seconds") {
+            ok = value(v) && ParseNumber(v, line.seconds) && line.seconds >= 0.0;
+        } else if (flag == "--seed") {
+            ok = value(v) && ParseNumber(v, line.seed);
+        } else if (flag == "--data-dir") {
+            ok = value(v) && !v.empty();
+            line.dataDir = std::string(v);
+        } else {
+            *error = "unknown option: " + std::string(flag);
+            return std::nullopt;
+        }
+        if (!ok) {
+            *error = "missing or bad value for " + std::string(flag);
+            return std::nullopt;
+        }
+    }
+    return line;
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What `twirl` was asked to do.
+struct CommandLine {
+    std::uint64_t frames = 0;   // 0: run until the window closes
+    double seconds = 0.0;       // 0: no time limit
+    std::string dataDir;        // empty: the user's data folder
+    std::uint64_t seed = 1;
+    bool headless = false;
+    bool help = false;
+
+    // Null with *error set for an unknown flag or a bad value.
+    static std::optional<CommandLine> Parse(int argc, char** argv, std::string* error);
+    static const char* Usage();
+};

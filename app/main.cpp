@@ -1,0 +1,49 @@
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "engine/core/World.h"
+#include "engine/platform/FrameLoop.h"
+#include "engine/platform/HeadlessBackend.h"
+#include "engine/store/SqliteStore.h"
+#include "engine/store/StoreLocation.h"
+
+namespace {
+
+std::unique_ptr<Engine::SqliteStore> OpenStore(const CommandLine& line) {
+    const auto path = line.dataDir.empty() ? Engine::StoreLocation::Default()
+                                           : Engine::StoreLocation::InDataDir(line.dataDir);
+    if (path.empty()) {
+        std::fprintf(stderr, "twirl: no data folder: set XDG_DATA_HOME or HOME, or pass --data-dir\n");
+        return nullptr;
+    }
+    std::string error;
+    auto store = Engine::SqliteStore::Open(path, &error);
+    if (!store) std::fprintf(stderr, "twirl: cannot open the player store: %s\n", error.c_str());
+    return store;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto line = CommandLine::Parse(argc, argv, &error);
+    if (!line) {
+        std::fprintf(stderr, "twirl: %s\n%s", error.c_str(), CommandLine::Usage());
+        return 2;
+    }
+    if (line->help) {
+        std::fputs(CommandLine::Usage(), stdout);
+        return 0;
+    }
+
+    Engine::World world(Engine::WorldOptions{line->seed});
+    auto store = OpenStore(*line);
+    if (!store) return 1;
+    world.SetStore(std::move(store));
+
+    Engine::HeadlessBackend backend;
+    Engine::RunFrameLoop(world, backend, Engine::RunLimits{line->frames, line->seconds});
+    return 0;
+}

@@ -1,0 +1,77 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+
+namespace Engine {
+
+GameObject::GameObject(World& world, std::string name)
+    : world_(world), name_(std::move(name)), life_(std::make_shared<LifeToken>()), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    World& world = World::Current();
+    if (parent) {
+        GameObject& object = world.Adopt(std::unique_ptr<GameObject>(new GameObject(world, std::move(name))));
+        object.transform_.parent_ = parent;
+        parent->children_.push_back(&object.transform_);
+        return &object;
+    }
+    SceneManager& scenes = world.scenes();
+    Scene* scene = scenes.GetActiveScene();
+    return CreateIn(scene ? *scene : scenes.DefaultScene(), std::move(name));
+}
+
+GameObject* GameObject::CreateIn(Scene& scene, std::string name) {
+    World& world = World::Current();
+    GameObject& object = world.Adopt(std::unique_ptr<GameObject>(new GameObject(world, std::move(name))));
+    object.scene_ = &scene;
+    scene.roots_.push_back(&object);
+    return &object;
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+        if (!t->gameObject().activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    world_.RequestRefresh(*this);
+}
+
+Scene* GameObject::scene() const {
+    const Transform* t = &transform_;
+    while (t->parent()) t = t->parent();
+    return t->gameObject().scene_;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.owner_ = this;
+    components_.push_back(std::move(component));
+    world_.Register(c);
+    if (world_.constructionDepth_ > 0) {
+        world_.RequestRefresh(*this);
+    } else {
+        c.Refresh();
+    }
+}
+
+void Destroy(GameObject* object) {
+    if (object && !object->IsDestroyed()) object->world_.QueueDestroy(*object);
+}
+
+void Destroy(Component* component) {
+    if (component && !component->IsDestroyed()) component->gameObject().world_.QueueDestroy(*component);
+}
+
+void DestroyImmediate(GameObject* object) {
+    if (object) object->world_.DestroyNow(*object);
+}
+
+}  // namespace Engine

@@ -1,0 +1,27 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace Engine {
+
+Log::Sink& Log::CurrentSink() {
+    static Sink sink;
+    return sink;
+}
+
+void Log::Write(std::string_view line) {
+    Sink& sink = CurrentSink();
+    if (sink) {
+        sink(line);
+        return;
+    }
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+}
+
+Log::Sink Log::SetSink(Sink sink) {
+    return std::exchange(CurrentSink(), std::move(sink));
+}
+
+}  // namespace Engine

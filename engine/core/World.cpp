@@ -1,0 +1,238 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/rx/Scheduler.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/tween/TweenManager.h"
+
+namespace Engine {
+
+namespace {
+World* g_current = nullptr;
+// Timer and step comparisons tolerate the rounding of summed frame times.
+constexpr double kTimeEpsilon = 1e-9;
+}  // namespace
+
+World::World(WorldOptions options)
+    : options_(options),
+      previous_(g_current),
+      random_(options.seed),
+      scenes_(std::make_unique<SceneManager>(*this)),
+      tweens_(std::make_unique<TweenManager>()),
+      scheduler_(std::make_unique<Scheduler>()),
+      physics_(std::make_unique<Physics>()),
+      input_(std::make_unique<Input>()),
+      store_(std::make_unique<MemoryStore>()) {
+    g_current = this;
+}
+
+World::~World() {
+    scenes_.reset();
+    objects_.clear();
+    g_current = previous_;
+}
+
+World& World::Current() { return *g_current; }
+bool World::HasCurrent() { return g_current != nullptr; }
+
+void World::SetStore(std::unique_ptr<PlayerStore> store) { store_ = std::move(store); }
+
+void World::AddRenderHook(std::function<void()> hook) { renderHooks_.push_back(std::move(hook)); }
+
+void World::Frame(float dt) {
+    clock_.unscaledDeltaTime = dt;
+    clock_.unscaledTime += dt;
+    clock_.deltaTime = std::min(dt, Time::kMaximumDeltaTime) * clock_.timeScale;
+    clock_.time += clock_.deltaTime;
+    ++clock_.frameCount;
+
+    input_->BeginFrame();
+    scenes_->ProcessPending();
+    RunStarts();
+    RunFixedSteps();
+    ForEachRunning([](Component& c) { c.Update(); });
+    scheduler_->Update();
+    tweens_->Update(clock_.deltaTime, clock_.unscaledDeltaTime);
+    ForEachRunning([](Component& c) { c.LateUpdate(); });
+    for (auto& hook : renderHooks_) hook();
+    FlushDestroyed();
+}
+
+void World::RunFor(double seconds, float dt) {
+    const double end = clock_.unscaledTime + seconds - kTimeEpsilon;
+    while (clock_.unscaledTime < end && !quitting_) Frame(dt);
+}
+
+void World::Quit() {
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (Component* c = components_[i]) c->OnApplicationQuit();
+    quitting_ = true;
+}
+
+void World::RunStarts() {
+    const std::uint64_t frame = clock_.frameCount;
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (Component* c = components_[i]) c->RunStartIfDue(frame);
+}
+
+void World::RunFixedSteps() {
+    const float step = Time::kFixedDeltaTime;
+    while (clock_.fixedTime + step <= clock_.time + kTimeEpsilon) {
+        clock_.fixedTime += step;
+        clock_.inFixedStep = true;
+        physics_->Step(step);
+        ForEachRunning([](Component& c) { c.FixedUpdate(); });
+        tweens_->FixedUpdate(step);
+        clock_.inFixedStep = false;
+    }
+}
+
+template <typename Call>
+void World::ForEachRunning(Call&& call) {
+    // Indexing (not iterators) lets callbacks add components; those wait for
+    // their Start in a later frame.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) call(*c);
+    }
+}
+
+GameObject& World::Adopt(std::unique_ptr<GameObject> object) {
+    objects_.push_back(std::move(object));
+    return *objects_.back();
+}
+
+void World::Register(Component& component) {
+    component.createdFrame_ = clock_.frameCount;
+    component.updateSlot_ = components_.size();
+    components_.push_back(&component);
+}
+
+std::vector<Component*>& World::BorrowScratch() {
+    if (scratchDepth_ == scratch_.size()) scratch_.emplace_back();
+    std::vector<Component*>& list = scratch_[scratchDepth_++];
+    list.clear();
+    return list;
+}
+
+void World::RequestRefresh(GameObject& object) {
+    if (constructionDepth_ > 0) {
+        deferredRefresh_.push_back(&object);
+        return;
+    }
+    RefreshSubtree(object);
+}
+
+void World::RefreshSubtree(GameObject& object) {
+    ForEachInSubtree(object, [](Component& c) { c.Refresh(); });
+}
+
+void World::EndConstruction() {
+    if (--constructionDepth_ > 0) return;
+    std::vector<GameObject*> deferred;
+    deferred.swap(deferredRefresh_);
+    // Refresh from the topmost deferred objects so parents awake first.
+    std::vector<GameObject*> tops;
+    for (GameObject* object : deferred) {
+        GameObject* top = object;
+        for (Transform* t = object->transform().parent(); t; t = t->parent())
+            if (std::find(deferred.begin(), deferred.end(), &t->gameObject()) != deferred.end()) top = &t->gameObject();
+        if (std::find(tops.begin(), tops.end(), top) == tops.end()) tops.push_back(top);
+    }
+    for (GameObject* top : tops)
+        if (!top->IsDestroyed()) RefreshSubtree(*top);
+}
+
+void World::MarkDestroyed(GameObject& object) {
+    object.destroyed_ = true;
+    for (Transform* child : object.transform().children()) MarkDestroyed(child->gameObject());
+}
+
+void World::QueueDestroy(GameObject& object) {
+    MarkDestroyed(object);
+    destroyQueue_.emplace_back(&object);
+}
+
+void World::QueueDestroy(Component& component) {
+    componentDestroyQueue_.emplace_back(&component);
+}
+
+void World::Retire(Component& component) {
+    if (component.enabledNotified_) {
+        component.enabledNotified_ = false;
+        ++component.disableCount_;
+        component.OnDisable();
+    }
+}
+
+void World::DestroyNow(Component& component) {
+    if (component.destroyed_) return;
+    Retire(component);
+    if (component.awoken_) component.OnDestroy();
+    component.destroyed_ = true;
+    component.life_.reset();
+    components_[component.updateSlot_] = nullptr;
+    componentsDirty_ = true;
+    auto& owned = component.owner_->components_;
+    owned.erase(std::find_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == &component; }));
+}
+
+void World::DestroyNow(GameObject& object) {
+    if (!object.life_) return;
+    MarkDestroyed(object);
+    std::vector<Component*> comps;
+    object.VisitHierarchy(true, [&](Component& c) {
+        comps.push_back(&c);
+        return true;
+    });
+    for (Component* c : comps) Retire(*c);
+    for (Component* c : comps)
+        if (c->awoken_) c->OnDestroy();
+    for (Component* c : comps) {
+        c->destroyed_ = true;
+        c->life_.reset();
+        components_[c->updateSlot_] = nullptr;
+    }
+    componentsDirty_ = true;
+
+    if (Transform* parent = object.transform().parent()) {
+        auto& siblings = parent->children_;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), &object.transform()));
+    } else if (object.scene_) {
+        auto& roots = object.scene_->roots_;
+        roots.erase(std::find(roots.begin(), roots.end(), &object));
+    }
+    // Children go with their parent; mark them gone before erasing them all.
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->life_.reset();
+        for (Transform* child : o->transform().children()) stack.push_back(&child->gameObject());
+    }
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->life_; }),
+                   objects_.end());
+}
+
+void World::FlushDestroyed() {
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        std::vector<Ref<Component>> components;
+        components.swap(componentDestroyQueue_);
+        for (const auto& c : components)
+            if (c) DestroyNow(*c);
+        std::vector<Ref<GameObject>> objects;
+        objects.swap(destroyQueue_);
+        for (const auto& o : objects)
+            if (o) DestroyNow(*o);
+    }
+    if (!componentsDirty_) return;
+    componentsDirty_ = false;
+    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->updateSlot_ = i;
+}
+
+}  // namespace Engine

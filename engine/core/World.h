@@ -1,0 +1,150 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/time/Random.h"
+#include "engine/time/Time.h"
+
+namespace Engine {
+
+class Input;
+class Physics;
+class PlayerStore;
+class Scene;
+class SceneManager;
+class Scheduler;
+class TweenManager;
+
+struct WorldOptions {
+    std::uint64_t seed = 1;
+};
+
+// The runtime: owns every object, the scenes, the clocks, the random
+// generator and the engine subsystems, and runs the frame loop.
+//
+// One frame, in this order:
+//   1. input poll (pointer state for this frame)
+//   2. queued scene loads and unloads
+//   3. Start on components created in an earlier frame that have not started
+//   4. the fixed steps that fit into the elapsed game time, 0.02 s each:
+//      physics triggers, FixedUpdate, tweens updated in the physics step
+//   5. Update
+//   6. due timers and per-frame streams
+//   7. tweens
+//   8. LateUpdate
+//   9. render hooks
+//  10. end-of-frame destruction
+//
+// Exactly one World is current at a time; the static accessors (Time,
+// Random, queries) read it.
+class World {
+public:
+    explicit World(WorldOptions options = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static bool HasCurrent();
+
+    // Advances one frame of dt seconds of real time.
+    void Frame(float dt);
+    // Runs frames of dt until at least `seconds` of real time have passed.
+    void RunFor(double seconds, float dt = 1.0f / 60.0f);
+    // Calls OnApplicationQuit on every component and marks the world quitting.
+    void Quit();
+    bool quitting() const { return quitting_; }
+
+    Time::Clock& clock() { return clock_; }
+    RandomGenerator& random() { return random_; }
+    SceneManager& scenes() { return *scenes_; }
+    TweenManager& tweens() { return *tweens_; }
+    Scheduler& scheduler() { return *scheduler_; }
+    Physics& physics() { return *physics_; }
+    Input& input() { return *input_; }
+
+    // The key-value store; worlds start with an in-memory one.
+    PlayerStore& store() { return *store_; }
+    void SetStore(std::unique_ptr<PlayerStore> store);
+
+    void AddRenderHook(std::function<void()> hook);
+
+    // Calls call(component) for every live component of object's subtree in
+    // hierarchy order, inactive ones included. The list is taken first, so
+    // the calls may change the hierarchy.
+    template <typename Call>
+    void ForEachInSubtree(GameObject& object, Call&& call);
+
+    // Authoring builds (templates, scene builders) run between these calls;
+    // lifecycle calls for what they create wait until the outermost End.
+    void BeginConstruction() { ++constructionDepth_; }
+    void EndConstruction();
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+    friend class SceneManager;
+    friend void Destroy(GameObject*);
+    friend void Destroy(Component*);
+    friend void DestroyImmediate(GameObject*);
+
+    GameObject& Adopt(std::unique_ptr<GameObject> object);
+    void Register(Component& component);
+    void RequestRefresh(GameObject& object);
+    void RefreshSubtree(GameObject& object);
+    void MarkDestroyed(GameObject& object);
+    void QueueDestroy(GameObject& object);
+    void QueueDestroy(Component& component);
+    void DestroyNow(GameObject& object);
+    void DestroyNow(Component& component);
+    void Retire(Component& component);
+    void FlushDestroyed();
+
+    std::vector<Component*>& BorrowScratch();
+    void ReturnScratch() { --scratchDepth_; }
+    void RunStarts();
+    void RunFixedSteps();
+    template <typename Call>
+    void ForEachRunning(Call&& call);
+
+    WorldOptions options_;
+    World* previous_ = nullptr;
+    Time::Clock clock_;
+    RandomGenerator random_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<Physics> physics_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<PlayerStore> store_;
+    std::vector<std::function<void()>> renderHooks_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // creation order; null once destroyed
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    std::vector<GameObject*> deferredRefresh_;
+    std::vector<std::vector<Component*>> scratch_;
+    std::size_t scratchDepth_ = 0;
+    bool componentsDirty_ = false;
+    int constructionDepth_ = 0;
+    bool quitting_ = false;
+};
+
+template <typename Call>
+void World::ForEachInSubtree(GameObject& object, Call&& call) {
+    std::vector<Component*>& list = BorrowScratch();
+    object.VisitHierarchy(true, [&list](Component& c) {
+        list.push_back(&c);
+        return true;
+    });
+    for (Component* c : list)
+        if (!c->IsDestroyed()) call(*c);
+    ReturnScratch();
+}
+
+}  // namespace Engine

@@ -1,0 +1,7 @@
+#include "engine/input/Input.h"
+
+namespace Engine {
+
+void Input::BeginFrame() {}
+
+}  // namespace Engine

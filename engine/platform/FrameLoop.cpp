@@ -1,0 +1,31 @@
+#include "engine/platform/FrameLoop.h"
+
+#include "engine/core/World.h"
+#include "engine/platform/Backend.h"
+
+namespace Engine {
+
+namespace {
+bool LimitReached(const World& world, RunLimits limits, std::uint64_t frames, double elapsed) {
+    if (world.quitting()) return true;
+    if (limits.frames > 0 && frames >= limits.frames) return true;
+    return limits.seconds > 0.0 && elapsed >= limits.seconds - 1e-9;
+}
+}  // namespace
+
+std::uint64_t RunFrameLoop(World& world, Backend& backend, RunLimits limits) {
+    std::uint64_t frames = 0;
+    double elapsed = 0.0;
+    while (!LimitReached(world, limits, frames, elapsed)) {
+        if (!backend.PollEvents(world)) break;
+        const float dt = backend.NextFrameDelta();
+        world.Frame(dt);
+        backend.Present(world);
+        elapsed += dt;
+        ++frames;
+    }
+    if (!world.quitting()) world.Quit();
+    return frames;
+}
+
+}  // namespace Engine

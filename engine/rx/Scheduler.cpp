@@ -1,0 +1,7 @@
+#include "engine/rx/Scheduler.h"
+
+namespace Engine {
+
+void Scheduler::Update() {}
+
+}  // namespace Engine
