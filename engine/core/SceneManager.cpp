@@ -7,7 +7,9 @@
 
 namespace Engine {
 
-SceneManager::~SceneManager() {
+SceneManager::~SceneManager() { UnloadAll(); }
+
+void SceneManager::UnloadAll() {
     while (!loaded_.empty()) Unload(*loaded_.back());
 }
 
@@ -30,7 +32,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     const std::string* path = FindRegisteredPath(pathOrName);
     if (!path) return nullptr;
     auto operation = std::make_shared<AsyncOperation>();
-    pending_.push_back(Pending{true, *path, mode, nullptr, operation});
+    pending_.push_back(Pending{true, *path, mode, 0, operation});
     return operation;
 }
 
@@ -42,7 +44,7 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene& scene) {
     auto operation = std::make_shared<AsyncOperation>();
-    pending_.push_back(Pending{false, scene.path(), LoadSceneMode::Additive, &scene, operation});
+    pending_.push_back(Pending{false, scene.path(), LoadSceneMode::Additive, scene.handle(), operation});
     return operation;
 }
 
@@ -77,9 +79,9 @@ void SceneManager::ProcessPending() {
             Load(op);
             continue;
         }
-        const bool stillLoaded = std::any_of(loaded_.begin(), loaded_.end(),
-                                             [&](const auto& s) { return s.get() == op.target; });
-        if (stillLoaded) Unload(*op.target);
+        const auto target = std::find_if(loaded_.begin(), loaded_.end(),
+                                         [&](const auto& s) { return s->handle() == op.target; });
+        if (target != loaded_.end()) Unload(**target);
         op.operation->Complete(nullptr);
     }
 }

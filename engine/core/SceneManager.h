@@ -47,6 +47,8 @@ public:
 
     // Used by World: carry out the queued operations.
     void ProcessPending();
+    // Used by World at teardown: unload every scene at once, newest first.
+    void UnloadAll();
     // A scene for objects created while nothing is loaded.
     Scene& DefaultScene();
 
@@ -55,7 +57,7 @@ private:
         bool load;
         std::string path;
         LoadSceneMode mode;
-        Scene* target;
+        int target;  // handle of the scene to unload; a freed scene's address may be reused
         std::shared_ptr<AsyncOperation> operation;
     };
 

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -19,21 +20,22 @@ glm::quat Transform::FromEuler(const glm::vec3& degrees) {
 }
 
 glm::vec3 Transform::ToEuler(const glm::quat& q) {
-    // Inverse of Ry * Rx * Rz; angles normalised to [0, 360).
-    const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
-    const float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
-    float x = std::asin(sx);
-    float y;
-    float z;
-    if (std::abs(sx) < 0.9999f) {
+    // Inverse of Ry * Rx * Rz; angles normalised to [0, 360). Near straight up
+    // or down, yaw and roll come from tiny matrix entries, so this works in
+    // double and folds the roll into the yaw only at a true gimbal lock.
+    const glm::dmat3 m = glm::mat3_cast(glm::normalize(glm::dquat(q)));
+    const double cosX = std::hypot(m[0][1], m[1][1]);
+    const double x = std::atan2(-m[2][1], cosX);
+    double y;
+    double z;
+    if (cosX > 1e-9) {
         y = std::atan2(m[2][0], m[2][2]);
         z = std::atan2(m[0][1], m[1][1]);
     } else {
-        // Gimbal lock: fold the roll into the yaw.
         y = std::atan2(-m[0][2], m[0][0]);
-        z = 0.0f;
+        z = 0.0;
     }
-    glm::vec3 degrees = glm::degrees(glm::vec3(x, y, z));
+    glm::vec3 degrees = glm::vec3(glm::degrees(glm::dvec3(x, y, z)));
     for (int i = 0; i < 3; ++i) {
         degrees[i] = std::fmod(degrees[i], 360.0f);
         if (degrees[i] < 0.0f) degrees[i] += 360.0f;

@@ -1,7 +1,9 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -15,6 +17,14 @@ namespace {
 World* g_current = nullptr;
 // Timer and step comparisons tolerate the rounding of summed frame times.
 constexpr double kTimeEpsilon = 1e-9;
+
+// Live components of a subtree in hierarchy order, whether or not the
+// objects are already marked destroyed (VisitHierarchy skips those).
+void CollectSubtree(GameObject& object, std::vector<Component*>& out) {
+    for (const auto& c : object.components())
+        if (!c->IsDestroyed()) out.push_back(c.get());
+    for (Transform* child : object.transform().children()) CollectSubtree(child->gameObject(), out);
+}
 }  // namespace
 
 World::World(WorldOptions options)
@@ -22,15 +32,19 @@ World::World(WorldOptions options)
       previous_(g_current),
       random_(options.seed),
       scenes_(std::make_unique<SceneManager>(*this)),
-      tweens_(std::make_unique<TweenManager>()),
-      scheduler_(std::make_unique<Scheduler>()),
+      tweens_(std::make_unique<TweenManager>(clock_)),
+      scheduler_(std::make_unique<Scheduler>(clock_)),
       physics_(std::make_unique<Physics>()),
       input_(std::make_unique<Input>()),
+      audio_(std::make_unique<AudioMixer>()),
       store_(std::make_unique<MemoryStore>()) {
     g_current = this;
 }
 
 World::~World() {
+    // Unload first, while the scenes are still reachable: the OnDisable and
+    // OnDestroy calls of teardown may query them.
+    scenes_->UnloadAll();
     scenes_.reset();
     objects_.clear();
     g_current = previous_;
@@ -56,7 +70,7 @@ void World::Frame(float dt) {
     RunFixedSteps();
     ForEachRunning([](Component& c) { c.Update(); });
     scheduler_->Update();
-    tweens_->Update(clock_.deltaTime, clock_.unscaledDeltaTime);
+    tweens_->Update();
     ForEachRunning([](Component& c) { c.LateUpdate(); });
     for (auto& hook : renderHooks_) hook();
     FlushDestroyed();
@@ -86,7 +100,7 @@ void World::RunFixedSteps() {
         clock_.inFixedStep = true;
         physics_->Step(step);
         ForEachRunning([](Component& c) { c.FixedUpdate(); });
-        tweens_->FixedUpdate(step);
+        tweens_->FixedUpdate();
         clock_.inFixedStep = false;
     }
 }
@@ -134,17 +148,19 @@ void World::RefreshSubtree(GameObject& object) {
 void World::EndConstruction() {
     if (--constructionDepth_ > 0) return;
     std::vector<GameObject*> deferred;
-    deferred.swap(deferredRefresh_);
+    for (const Ref<GameObject>& object : std::exchange(deferredRefresh_, {}))
+        if (object) deferred.push_back(object.Get());
     // Refresh from the topmost deferred objects so parents awake first.
-    std::vector<GameObject*> tops;
+    std::vector<Ref<GameObject>> tops;
     for (GameObject* object : deferred) {
         GameObject* top = object;
         for (Transform* t = object->transform().parent(); t; t = t->parent())
             if (std::find(deferred.begin(), deferred.end(), &t->gameObject()) != deferred.end()) top = &t->gameObject();
-        if (std::find(tops.begin(), tops.end(), top) == tops.end()) tops.push_back(top);
+        if (std::find(tops.begin(), tops.end(), top) == tops.end()) tops.emplace_back(top);
     }
-    for (GameObject* top : tops)
-        if (!top->IsDestroyed()) RefreshSubtree(*top);
+    // An Awake may destroy another top at once, hence the weak references.
+    for (const Ref<GameObject>& top : tops)
+        if (top && !top->IsDestroyed()) RefreshSubtree(*top);
 }
 
 void World::MarkDestroyed(GameObject& object) {
@@ -185,10 +201,7 @@ void World::DestroyNow(GameObject& object) {
     if (!object.life_) return;
     MarkDestroyed(object);
     std::vector<Component*> comps;
-    object.VisitHierarchy(true, [&](Component& c) {
-        comps.push_back(&c);
-        return true;
-    });
+    CollectSubtree(object, comps);
     for (Component* c : comps) Retire(*c);
     for (Component* c : comps)
         if (c->awoken_) c->OnDestroy();

@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+class AudioMixer;
 class Input;
 class Physics;
 class PlayerStore;
@@ -65,6 +66,8 @@ public:
     Scheduler& scheduler() { return *scheduler_; }
     Physics& physics() { return *physics_; }
     Input& input() { return *input_; }
+    // The sound graph; a backend (device, null or capture) renders it.
+    AudioMixer& audio() { return *audio_; }
 
     // The key-value store; worlds start with an in-memory one.
     PlayerStore& store() { return *store_; }
@@ -120,6 +123,7 @@ private:
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<Input> input_;
+    std::unique_ptr<AudioMixer> audio_;  // outlives the objects, whose sources use it
     std::unique_ptr<PlayerStore> store_;
     std::vector<std::function<void()>> renderHooks_;
 
@@ -127,7 +131,7 @@ private:
     std::vector<Component*> components_;  // creation order; null once destroyed
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
-    std::vector<GameObject*> deferredRefresh_;
+    std::vector<Ref<GameObject>> deferredRefresh_;  // weak: a build may destroy what it made
     std::vector<std::vector<Component*>> scratch_;
     std::size_t scratchDepth_ = 0;
     bool componentsDirty_ = false;

@@ -1,11 +1,79 @@
 #pragma once
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Ref.h"
+#include "engine/input/PointerEventData.h"
 
 namespace Engine {
 
-// Pointer state for the current frame; World calls BeginFrame first thing.
+class GameObject;
+class PointerRaycaster;
+
+// The primary pointer: the mouse's left button on the desktop, the first
+// touch on a phone. The backend queues what happened since the last frame
+// (mouse and touch events both become these calls; a backend that also gets
+// mouse events synthesised from touches passes only one of the two), and
+// World calls BeginFrame first thing in every frame, which applies the queue
+// in order:
+// - the per-frame state below answers for the whole frame;
+// - each event goes to the user interface's handlers (PointerHandlers.h),
+//   found through the installed PointerRaycaster.
+// A down while already held, or an up while not held, is ignored. Events
+// queued during BeginFrame (by a handler) wait for the next frame.
 class Input {
 public:
+    Input();
+    ~Input();
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    // Backend side; pixels with the origin at the bottom left.
+    void QueuePointerDown(const glm::vec2& pixel);
+    void QueuePointerMove(const glm::vec2& pixel);
+    void QueuePointerUp(const glm::vec2& pixel);
+
     void BeginFrame();
+
+    // The pointer went down (up) at least once since the last frame.
+    bool PrimaryDownThisFrame() const { return downThisFrame_; }
+    bool PrimaryUpThisFrame() const { return upThisFrame_; }
+    // Held at the end of the events applied this frame.
+    bool PrimaryHeld() const { return held_; }
+    // The last known pointer position in pixels, z = 0 (ready for
+    // Camera::ScreenPointToRay).
+    glm::vec3 Position() const { return glm::vec3(position_, 0.0f); }
+
+    // The user interface installs its raycaster; null removes it. The
+    // raycaster must outlive its installation.
+    void SetPointerRaycaster(PointerRaycaster* raycaster) { raycaster_ = raycaster; }
+
+private:
+    enum class Kind { Down, Move, Up };
+    struct Event {
+        Kind kind;
+        glm::vec2 pixel;
+    };
+
+    void Apply(const Event& event);
+    void Press(const glm::vec2& pixel);
+    void Drag(const glm::vec2& pixel);
+    void Release(const glm::vec2& pixel);
+    GameObject* Hit(const glm::vec2& pixel) const;
+    PointerEventData Data() const;
+
+    std::vector<Event> queue_;
+    std::vector<Event> applying_;
+    PointerRaycaster* raycaster_ = nullptr;
+    bool downThisFrame_ = false;
+    bool upThisFrame_ = false;
+    bool held_ = false;
+    glm::vec2 position_{0.0f};
+    glm::vec2 pressPosition_{0.0f};
+    glm::vec2 delta_{0.0f};
+    // The element the current press went down on.
+    Ref<GameObject> pressed_;
 };
 
 }  // namespace Engine

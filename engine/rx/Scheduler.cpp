@@ -1,7 +1,192 @@
 #include "engine/rx/Scheduler.h"
 
+#include <algorithm>
+
 namespace Engine {
 
-void Scheduler::Update() {}
+namespace {
+
+// Unique across Worlds, like tween serials, so stale handles never match.
+std::uint64_t g_nextSerial = 1;
+
+// Heap order: the earliest time on top, ties by creation.
+struct Later {
+    template <typename Due>
+    bool operator()(const Due& a, const Due& b) const {
+        return a.time > b.time || (a.time == b.time && a.serial > b.serial);
+    }
+};
+
+}  // namespace
+
+Scheduler::Scheduler(const Time::Clock& clock) : clock_(clock) {}
+
+void Scheduler::Update() {
+    inPass_ = true;
+    RunDue(scaled_, clock_.time);
+    RunDue(unscaled_, clock_.unscaledTime);
+    RunFrames();
+    inPass_ = false;
+    for (const Listed& listed : pending_) Join(listed);
+    pending_.clear();
+}
+
+Subscription Scheduler::AddTimer(double delay, double period, int count, Owner owner, std::function<void()> action,
+                                 TimeBase base) {
+    Entry entry;
+    entry.kind = Kind::Timer;
+    entry.base = base;
+    entry.owner = std::move(owner);
+    entry.first = Now(base) + delay;
+    entry.period = period;
+    entry.count = count;
+    entry.action = std::move(action);
+    return Add(std::move(entry));
+}
+
+Subscription Scheduler::AddFrame(Owner owner, std::function<void()> action) {
+    Entry entry;
+    entry.kind = Kind::Frame;
+    entry.owner = std::move(owner);
+    entry.action = std::move(action);
+    return Add(std::move(entry));
+}
+
+Subscription Scheduler::AddHook(Owner owner, std::function<void()> release) {
+    Entry entry;
+    entry.kind = Kind::Hook;
+    entry.owner = std::move(owner);
+    entry.release = std::move(release);
+    return Add(std::move(entry));
+}
+
+Subscription Scheduler::Add(Entry entry) {
+    std::uint32_t index;
+    if (free_.empty()) {
+        index = static_cast<std::uint32_t>(entries_.size());
+        entries_.push_back(std::move(entry));
+    } else {
+        index = free_.back();
+        free_.pop_back();
+        entries_[index] = std::move(entry);
+    }
+    const std::uint64_t serial = g_nextSerial++;
+    entries_[index].serial = serial;
+    ++activeCount_;
+    if (inPass_)
+        pending_.push_back({index, serial});
+    else
+        Join({index, serial});
+    return Subscription(index, serial);
+}
+
+const Scheduler::Entry* Scheduler::Find(const Subscription& handle) const {
+    if (handle.serial_ == 0 || handle.index_ >= entries_.size()) return nullptr;
+    const Entry& entry = entries_[handle.index_];
+    return entry.serial == handle.serial_ ? &entry : nullptr;
+}
+
+bool Scheduler::IsActive(const Subscription& handle) const {
+    const Entry* entry = Find(handle);
+    return entry && entry->owner.Alive();
+}
+
+bool Scheduler::Check(const Subscription& handle) {
+    const Entry* entry = Find(handle);
+    if (!entry) return false;
+    if (entry->owner.Alive()) return true;
+    End(handle.index_);
+    return false;
+}
+
+void Scheduler::Dispose(const Subscription& handle) {
+    if (Find(handle)) End(handle.index_);
+}
+
+double Scheduler::Now(TimeBase base) const {
+    return base == TimeBase::Unscaled ? clock_.unscaledTime : clock_.time;
+}
+
+void Scheduler::Join(Listed listed) {
+    const Entry& entry = entries_[listed.index];
+    if (entry.serial != listed.serial) return;  // ended before it joined
+    if (entry.kind == Kind::Timer) Schedule(listed.index);
+    if (entry.kind == Kind::Frame) frames_.push_back(listed);
+}
+
+void Scheduler::Schedule(std::uint32_t index) {
+    const Entry& entry = entries_[index];
+    // From the first tick, not from the last delivery, so ticks never drift.
+    const double time = entry.first + entry.ticks * entry.period;
+    std::vector<Due>& heap = entry.base == TimeBase::Unscaled ? unscaled_ : scaled_;
+    heap.push_back({time, entry.serial, index});
+    std::push_heap(heap.begin(), heap.end(), Later{});
+}
+
+void Scheduler::RunDue(std::vector<Due>& heap, double now) {
+    while (!heap.empty() && heap.front().time <= now + kEpsilon) {
+        std::pop_heap(heap.begin(), heap.end(), Later{});
+        const Due due = heap.back();
+        heap.pop_back();
+        const Entry& entry = entries_[due.index];
+        if (entry.serial != due.serial) continue;  // disposed or ended
+        if (entry.owner.Alive())
+            Tick(due.index);
+        else
+            End(due.index);
+    }
+}
+
+void Scheduler::Tick(std::uint32_t index) {
+    Entry& entry = entries_[index];
+    const std::uint64_t serial = entry.serial;
+    ++entry.ticks;
+    const bool last = entry.count != Rx::kForever && entry.ticks >= entry.count;
+    std::function<void()> action;
+    action.swap(entry.action);
+    // The last tick ends the subscription first, so it reads inactive inside.
+    if (last) End(index);
+    if (action) action();
+    if (last) return;
+    Entry& again = entries_[index];  // the callback may have grown entries_
+    if (again.serial != serial) return;
+    again.action.swap(action);
+    Schedule(index);
+}
+
+void Scheduler::RunFrames() {
+    // Streams made during the pass wait in pending_, so the list keeps its size.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < frames_.size(); ++i) {
+        const Listed listed = frames_[i];
+        const Entry& entry = entries_[listed.index];
+        if (entry.serial != listed.serial) continue;
+        if (!entry.owner.Alive()) {
+            End(listed.index);
+            continue;
+        }
+        frames_[kept++] = listed;
+        CallFrame(listed.index);
+    }
+    frames_.resize(kept);
+}
+
+void Scheduler::CallFrame(std::uint32_t index) {
+    const std::uint64_t serial = entries_[index].serial;
+    std::function<void()> action;
+    action.swap(entries_[index].action);
+    if (action) action();
+    Entry& again = entries_[index];
+    if (again.serial == serial) again.action.swap(action);
+}
+
+void Scheduler::End(std::uint32_t index) {
+    std::function<void()> release;
+    release.swap(entries_[index].release);
+    entries_[index] = Entry{};
+    free_.push_back(index);
+    --activeCount_;
+    if (release) release();
+}
 
 }  // namespace Engine

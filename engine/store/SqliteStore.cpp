@@ -298,6 +298,10 @@ std::unique_ptr<SqliteStore> SqliteStore::TryOpen(const fs::path& path, int* rc,
         return nullptr;
     }
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    // Closing a connection checkpoints and deletes the WAL file. Until the
+    // file has proved to be ours, that must not happen: a damaged store goes
+    // aside with its WAL exactly as it was found.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     *rc = PrepareFile(raw, problem);
     if (*rc != SQLITE_OK) {
         return nullptr;
@@ -307,7 +311,11 @@ std::unique_ptr<SqliteStore> SqliteStore::TryOpen(const fs::path& path, int* rc,
     if (*rc == SQLITE_OK) {
         *rc = store->LoadCache(problem);
     }
-    return *rc == SQLITE_OK ? std::move(store) : nullptr;
+    if (*rc != SQLITE_OK) {
+        return nullptr;
+    }
+    sqlite3_db_config(store->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return store;
 }
 
 fs::path SqliteStore::AsidePath(const fs::path& file, std::string_view stamp) {

@@ -1,0 +1,181 @@
+#include "engine/platform/sdl/SdlBackend.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Image.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/time/Time.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr std::uint32_t kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+constexpr float kFirstFrame = 1.0f / 60.0f;
+
+// The window only shows finished frames: depth and multisampling live in
+// the frame target, the same on every driver.
+void AskForContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(const SdlWindowSettings& settings) {
+    // Touches arrive as finger events; made-up mouse events would double them.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_InitSubSystem(kSubsystems) != 0) {
+        error_ = std::string("cannot start SDL video: ") + SDL_GetError();
+        return;
+    }
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.hidden) flags |= SDL_WINDOW_HIDDEN;
+    AskForContext();
+    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                               settings.height, flags);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        error_ = std::string("cannot open an OpenGL ES 3.0 window: ") + SDL_GetError();
+        return;
+    }
+    SDL_GL_SetSwapInterval(0);
+    UpdateScreen();
+    renderer_ = std::make_unique<Renderer>();
+    if (!renderer_->valid()) {
+        error_ = "the built-in shaders did not build (see the log)";
+        renderer_.reset();
+    }
+}
+
+SdlBackend::~SdlBackend() {
+    // GL objects go while the context is still current.
+    frame_.reset();
+    renderer_.reset();
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(kSubsystems);
+    SDL_Quit();
+}
+
+glm::ivec2 SdlBackend::drawableSize() const {
+    glm::ivec2 size(0);
+    if (window_) SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+    return size;
+}
+
+void SdlBackend::SetWindowSize(int width, int height) {
+    if (!window_) return;
+    SDL_SetWindowSize(window_, width, height);
+    UpdateScreen();
+}
+
+bool SdlBackend::PollEvents(World& world) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(world, event);
+    return !closed_;
+}
+
+void SdlBackend::Handle(World& world, const SDL_Event& event) {
+    Input& input = world.input();
+    switch (event.type) {
+        case SDL_QUIT: closed_ = true; break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreen();
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            const glm::vec2 pixel = FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            if (event.type == SDL_MOUSEBUTTONDOWN)
+                input.QueuePointerDown(pixel);
+            else
+                input.QueuePointerUp(pixel);
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+            input.QueuePointerMove(FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            break;
+        case SDL_FINGERDOWN:
+            if (fingerDown_) break;  // only the first finger is the pointer
+            fingerDown_ = true;
+            finger_ = event.tfinger.fingerId;
+            input.QueuePointerDown(FromTouch(event.tfinger.x, event.tfinger.y));
+            break;
+        case SDL_FINGERMOTION:
+            if (fingerDown_ && event.tfinger.fingerId == finger_)
+                input.QueuePointerMove(FromTouch(event.tfinger.x, event.tfinger.y));
+            break;
+        case SDL_FINGERUP:
+            if (!fingerDown_ || event.tfinger.fingerId != finger_) break;
+            fingerDown_ = false;
+            input.QueuePointerUp(FromTouch(event.tfinger.x, event.tfinger.y));
+            break;
+        default: break;
+    }
+}
+
+float SdlBackend::NextFrameDelta() {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    if (lastTick_ == 0) {
+        lastTick_ = SDL_GetPerformanceCounter();
+        return kFirstFrame;
+    }
+    const int target = Time::targetFrameRate();
+    const double shortest = target > 0 ? 1.0 / target : 0.0;
+    double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastTick_) / frequency;
+    // Sleep most of the wait, then spin the last millisecond for an even pace.
+    while (elapsed < shortest) {
+        const double left = shortest - elapsed;
+        if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
+        elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastTick_) / frequency;
+    }
+    lastTick_ = SDL_GetPerformanceCounter();
+    return static_cast<float>(elapsed);
+}
+
+void SdlBackend::Present(World&) {
+    if (!renderer_) return;
+    const glm::ivec2 size = drawableSize();
+    if (!frame_ || frame_->width() != size.x || frame_->height() != size.y)
+        frame_ = std::make_unique<OffscreenTarget>(size.x, size.y);
+    frame_->Bind();
+    renderer_->RenderMain(size.x, size.y);
+    frame_->BlitTo(0);
+    SDL_GL_SwapWindow(window_);
+}
+
+Image SdlBackend::Capture() const { return frame_ ? frame_->ReadPixels() : Image(); }
+
+void SdlBackend::UpdateScreen() {
+    const glm::ivec2 size = drawableSize();
+    Screen::SetResolution(size.x, size.y);
+}
+
+glm::vec2 SdlBackend::FromWindow(float x, float y) const {
+    int w = 1, h = 1;
+    SDL_GetWindowSize(window_, &w, &h);
+    const glm::vec2 drawable = drawableSize();
+    const glm::vec2 scale = drawable / glm::vec2(std::max(w, 1), std::max(h, 1));
+    // The middle of the pixel under the point.
+    return {(x + 0.5f) * scale.x, drawable.y - (y + 0.5f) * scale.y};
+}
+
+glm::vec2 SdlBackend::FromTouch(float x, float y) const {
+    const glm::vec2 drawable = drawableSize();
+    return {x * drawable.x, (1.0f - y) * drawable.y};
+}
+
+}  // namespace Engine

@@ -1,0 +1,81 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/platform/Backend.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace Engine {
+
+class Image;
+class OffscreenTarget;
+class Renderer;
+
+struct SdlWindowSettings {
+    std::string title = "Twirl";
+    // Window size in points; portrait like a phone.
+    int width = 540;
+    int height = 960;
+    bool hidden = false;
+};
+
+// The desktop: an SDL2 window (resizable, high-density aware) with an OpenGL
+// ES 3.0 context and vertical sync off. Mouse and touch both drive the
+// pointer: the left button, or the first finger down until it lifts;
+// mouse events that SDL makes up from touches are ignored. Frames are paced
+// to Time::targetFrameRate when it is set. Present draws the frame through
+// the main camera (after the frame's destruction, so nothing destroyed this
+// frame shows) into a multisampled target of the window's size, copies it
+// to the window and swaps; the same pixels stay readable with Capture().
+//
+// Without a display, SDL's "offscreen" video driver (SDL_VIDEODRIVER) gives
+// the same context through EGL.
+class SdlBackend final : public Backend {
+public:
+    explicit SdlBackend(const SdlWindowSettings& settings = {});
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    bool valid() const { return renderer_ != nullptr; }
+    // Why the window or its context could not be made.
+    const std::string& error() const { return error_; }
+    // Null while not valid.
+    Renderer* renderer() { return renderer_.get(); }
+
+    // Drawable size in pixels (larger than the window on dense displays).
+    glm::ivec2 drawableSize() const;
+    void SetWindowSize(int width, int height);
+
+    // The frame last presented, rows from the bottom up; empty before one.
+    Image Capture() const;
+
+    bool PollEvents(World& world) override;
+    float NextFrameDelta() override;
+    void Present(World& world) override;
+
+private:
+    void Handle(World& world, const SDL_Event& event);
+    void UpdateScreen();
+    // Window points (origin top left) to drawable pixels (origin bottom left).
+    glm::vec2 FromWindow(float x, float y) const;
+    // Touch coordinates (0..1 of the window, origin top left) to pixels.
+    glm::vec2 FromTouch(float x, float y) const;
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<OffscreenTarget> frame_;
+    std::string error_;
+    std::uint64_t lastTick_ = 0;
+    std::int64_t finger_ = 0;
+    bool fingerDown_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,308 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Query.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GradientBackground.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/gl/ShaderSources.h"
+
+namespace Engine {
+
+namespace {
+
+// How often caches drop the GPU copies of meshes and textures that are gone.
+constexpr std::uint64_t kSweepInterval = 300;
+
+std::shared_ptr<Texture> SoftDisc() {
+    return Texture::FromFunction(64, 64, [](glm::vec2 uv) {
+        const float r = glm::length(uv * 2.0f - 1.0f);
+        const float edge = std::clamp(1.0f - r, 0.0f, 1.0f);
+        return glm::vec4(1.0f, 1.0f, 1.0f, std::pow(edge, 1.4f));
+    });
+}
+
+void SetBlendState(BlendMode blend) {
+    if (blend == BlendMode::Opaque) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
+    if (blend == BlendMode::Additive)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void SetCullState(int cull, bool mirrored) {
+    // Outward faces turn clockwise on screen through a mirroring transform.
+    glFrontFace(mirrored ? GL_CW : GL_CCW);
+    if (cull == 0) {
+        glDisable(GL_CULL_FACE);
+        return;
+    }
+    glEnable(GL_CULL_FACE);
+    glCullFace(cull == 1 ? GL_FRONT : GL_BACK);
+}
+
+BlendMode BlendOf(const RenderComponent& c) {
+    switch (c.renderKind()) {
+        case RenderKind::Mesh: {
+            const auto& material = static_cast<const MeshRenderer&>(c).sharedMaterial();
+            return material ? material->blend() : BlendMode::Opaque;
+        }
+        case RenderKind::Sprite:
+        case RenderKind::Particles: return BlendMode::Alpha;
+        default: return BlendMode::Opaque;
+    }
+}
+
+}  // namespace
+
+struct Renderer::View {
+    glm::mat4 viewProjection;
+    glm::vec3 position;
+    glm::vec3 forward;
+    glm::vec3 right;
+    glm::vec3 up;
+    bool orthographic;
+    float viewDeterminant;
+};
+
+Renderer::Renderer()
+    : meshProgram_("Mesh", ShaderSources::kMeshVertex, ShaderSources::kMeshFragment),
+      gradientProgram_("Gradient", ShaderSources::kGradientVertex, ShaderSources::kGradientFragment),
+      white_(Texture::FromFunction(1, 1, [](glm::vec2) { return glm::vec4(1.0f); })),
+      softDisc_(SoftDisc()) {
+    const ShaderProgram& p = meshProgram_;
+    mesh_ = {p.Uniform("u_model"),          p.Uniform("u_normalMatrix"), p.Uniform("u_viewProjection"),
+             p.Uniform("u_baseColor"),      p.Uniform("u_lit"),          p.Uniform("u_lightDirection"),
+             p.Uniform("u_lightColor"),     p.Uniform("u_skyColor"),     p.Uniform("u_groundColor"),
+             p.Uniform("u_camera"),         p.Uniform("u_smoothness"),   p.Uniform("u_rimStrength")};
+    topColor_ = gradientProgram_.Uniform("u_topColor");
+    bottomColor_ = gradientProgram_.Uniform("u_bottomColor");
+    glGenVertexArrays(1, &emptyVertexArray_);
+    opaque_.reserve(256);
+    blended_.reserve(256);
+}
+
+Renderer::~Renderer() { glDeleteVertexArrays(1, &emptyVertexArray_); }
+
+bool Renderer::valid() const { return meshProgram_.valid() && gradientProgram_.valid(); }
+
+std::string Renderer::DeviceName() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "";
+}
+
+bool Renderer::RenderMain(int width, int height) {
+    if (const Camera* camera = Camera::main()) {
+        Render(*camera, width, height);
+        return true;
+    }
+    BeginFrame(width, height);
+    RunOverlays(nullptr, width, height);
+    return false;
+}
+
+void Renderer::Render(const Camera& camera, int width, int height) {
+    const glm::mat4 worldToCamera = camera.worldToCameraMatrix();
+    const Transform& eye = camera.transform();
+    const View view{camera.projectionMatrix() * worldToCamera,
+                    eye.position(),
+                    eye.forward(),
+                    eye.right(),
+                    eye.up(),
+                    camera.orthographic(),
+                    glm::determinant(glm::mat3(worldToCamera))};
+
+    BeginFrame(width, height);
+    Collect(view);
+    if (background_) DrawBackground();
+
+    glEnable(GL_DEPTH_TEST);
+    SetFrameUniforms(view);
+    for (MeshRenderer* r : opaque_) DrawMesh(*r, view, false);
+
+    std::sort(blended_.begin(), blended_.end(), [](const Blended& a, const Blended& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.sequence < b.sequence;
+    });
+    quads_.Begin(view.viewProjection);
+    for (const Blended& item : blended_) {
+        switch (item.component->renderKind()) {
+            case RenderKind::Mesh:
+                quads_.Flush();
+                DrawMesh(static_cast<MeshRenderer&>(*item.component), view, true);
+                break;
+            case RenderKind::Sprite: AddSprite(static_cast<const SpriteRenderer&>(*item.component)); break;
+            case RenderKind::Particles: AddParticles(static_cast<const ParticleSystem&>(*item.component), view); break;
+            default: break;
+        }
+    }
+    quads_.End();
+    stats_.drawCalls += quads_.drawCalls();
+
+    RunOverlays(&camera, width, height);
+}
+
+void Renderer::BeginFrame(int width, int height) {
+    stats_ = {};
+    quads_.ResetCounters();
+    if (++frames_ % kSweepInterval == 0) {
+        meshes_.Sweep();
+        textures_.Sweep();
+    }
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    const glm::vec4& c = lighting_.clearColor;
+    glClearColor(c.r, c.g, c.b, c.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Renderer::Collect(const View& view) {
+    opaque_.clear();
+    blended_.clear();
+    background_ = nullptr;
+    light_ = nullptr;
+    std::uint32_t sequence = 0;
+    VisitAllComponents(false, [&](Component& c) {
+        auto* r = dynamic_cast<RenderComponent*>(&c);
+        if (!r || !r->isActiveAndEnabled()) return true;
+        switch (r->renderKind()) {
+            case RenderKind::Background:
+                if (!background_) background_ = static_cast<GradientBackground*>(r);
+                return true;
+            case RenderKind::Light:
+                if (!light_) light_ = static_cast<Light*>(r);
+                return true;
+            default: break;
+        }
+        if (BlendOf(*r) == BlendMode::Opaque) {
+            opaque_.push_back(static_cast<MeshRenderer*>(r));
+            return true;
+        }
+        const float depth = glm::dot(r->transform().position() - view.position, view.forward);
+        blended_.push_back({r, r->sortingOrder(), depth, sequence++});
+        return true;
+    });
+}
+
+void Renderer::DrawBackground() {
+    const auto& material = background_->material();
+    if (!material || !gradientProgram_.valid()) return;
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    SetBlendState(BlendMode::Opaque);
+    gradientProgram_.Use();
+    glUniform4fv(topColor_, 1, glm::value_ptr(material->GetColor(Material::kTopColor)));
+    glUniform4fv(bottomColor_, 1, glm::value_ptr(material->GetColor(Material::kBottomColor)));
+    glBindVertexArray(emptyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    ++stats_.drawCalls;
+    ++stats_.triangles;
+}
+
+void Renderer::SetFrameUniforms(const View& view) {
+    meshProgram_.Use();
+    glm::vec3 direction = lighting_.lightDirection;
+    glm::vec3 color = lighting_.lightColor;
+    if (light_) {
+        direction = light_->transform().forward();
+        color = light_->color() * light_->intensity();
+    }
+    direction = glm::length(direction) > 0.0f ? glm::normalize(direction) : glm::vec3(0.0f, -1.0f, 0.0f);
+    const glm::vec4 camera = view.orthographic ? glm::vec4(view.forward, 0.0f) : glm::vec4(view.position, 1.0f);
+    glUniformMatrix4fv(mesh_.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(mesh_.lightDirection, 1, glm::value_ptr(direction));
+    glUniform3fv(mesh_.lightColor, 1, glm::value_ptr(color));
+    glUniform3fv(mesh_.skyColor, 1, glm::value_ptr(lighting_.skyColor));
+    glUniform3fv(mesh_.groundColor, 1, glm::value_ptr(lighting_.groundColor));
+    glUniform4fv(mesh_.camera, 1, glm::value_ptr(camera));
+}
+
+void Renderer::DrawMesh(MeshRenderer& renderer, const View& view, bool blended) {
+    const Material* material = renderer.sharedMaterial().get();
+    if (!material || !meshProgram_.valid()) return;
+    const GpuMeshCache::Entry* entry = meshes_.Get(renderer.mesh());
+    if (!entry) return;
+    const glm::mat4 model = renderer.transform().localToWorldMatrix();
+    const glm::mat3 linear(model);
+    const float determinant = glm::determinant(linear);
+    if (std::abs(determinant) < 1e-12f) return;  // scaled to nothing
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+
+    meshProgram_.Use();
+    SetCullState(material->GetInt("_Cull", 2), determinant * view.viewDeterminant < 0.0f);
+    SetBlendState(material->blend());
+    glDepthMask(material->GetInt("_ZWrite", blended ? 0 : 1) != 0 ? GL_TRUE : GL_FALSE);
+    glUniformMatrix4fv(mesh_.model, 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix3fv(mesh_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform4fv(mesh_.baseColor, 1, glm::value_ptr(material->color()));
+    glUniform1i(mesh_.lit, material->shader() == ShaderKind::Lit ? 1 : 0);
+    glUniform1f(mesh_.smoothness, material->GetFloat("_Smoothness", 0.5f));
+    glUniform1f(mesh_.rimStrength, material->GetFloat("_RimStrength", 0.25f));
+    glBindVertexArray(entry->vertexArray);
+    glDrawElements(GL_TRIANGLES, entry->indexCount, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    ++stats_.drawCalls;
+    ++stats_.meshes;
+    stats_.triangles += entry->indexCount / 3;
+}
+
+void Renderer::AddSprite(const SpriteRenderer& sprite) {
+    const glm::mat4 model = sprite.transform().localToWorldMatrix();
+    const glm::vec4 r = sprite.localRect();
+    const glm::vec3 corners[4] = {glm::vec3(model * glm::vec4(r.x, r.y, 0.0f, 1.0f)),
+                                  glm::vec3(model * glm::vec4(r.z, r.y, 0.0f, 1.0f)),
+                                  glm::vec3(model * glm::vec4(r.z, r.w, 0.0f, 1.0f)),
+                                  glm::vec3(model * glm::vec4(r.x, r.w, 0.0f, 1.0f))};
+    const Sprite* s = sprite.sprite().get();
+    const GLuint texture = textures_.Get(s && s->texture() ? s->texture() : white_);
+    quads_.Add(texture, sprite.blend(), corners, s ? s->uvRect() : glm::vec4(0, 0, 1, 1), sprite.color());
+    ++stats_.sprites;
+    stats_.triangles += 2;
+}
+
+void Renderer::AddParticles(const ParticleSystem& system, const View& view) {
+    const int count = system.particleCount();
+    if (count == 0) return;
+    const ParticleSystem::Settings& settings = system.settings();
+    const glm::mat4 toWorld = system.simulationToWorld();
+    const GLuint texture = textures_.Get(softDisc_);
+    const BlendMode blend = settings.blend == BlendMode::Opaque ? BlendMode::Alpha : settings.blend;
+    const ParticleSystem::Particle* particles = system.particles();
+    for (int i = 0; i < count; ++i) {
+        const ParticleSystem::Particle& p = particles[i];
+        const glm::vec3 centre(toWorld * glm::vec4(p.position, 1.0f));
+        const float half = p.CurrentSize(settings.endSize) * 0.5f;
+        const glm::vec3 right = view.right * half, up = view.up * half;
+        const glm::vec3 corners[4] = {centre - right - up, centre + right - up, centre + right + up,
+                                      centre - right + up};
+        quads_.Add(texture, blend, corners, glm::vec4(0, 0, 1, 1), p.CurrentColor(settings.endAlpha));
+    }
+    stats_.particles += count;
+    stats_.triangles += count * 2;
+}
+
+void Renderer::RunOverlays(const Camera* camera, int width, int height) {
+    const FrameContext frame{camera, width, height};
+    for (Pass& pass : overlays_) pass(*this, frame);
+}
+
+}  // namespace Engine

@@ -1,0 +1,109 @@
+#include "engine/render/gl/ShaderSources.h"
+
+namespace Engine {
+
+const char* const ShaderSources::kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+uniform mat4 u_model;
+uniform mat3 u_normalMatrix;
+uniform mat4 u_viewProjection;
+out vec3 v_worldPosition;
+out vec3 v_normal;
+out vec4 v_color;
+void main() {
+    vec4 world = u_model * vec4(a_position, 1.0);
+    v_worldPosition = world.xyz;
+    v_normal = u_normalMatrix * a_normal;
+    v_color = a_color;
+    gl_Position = u_viewProjection * world;
+}
+)";
+
+const char* const ShaderSources::kMeshFragment = R"(#version 300 es
+precision highp float;
+in vec3 v_worldPosition;
+in vec3 v_normal;
+in vec4 v_color;
+uniform vec4 u_baseColor;
+uniform int u_lit;
+uniform vec3 u_lightDirection;  // the way the light travels
+uniform vec3 u_lightColor;
+uniform vec3 u_skyColor;
+uniform vec3 u_groundColor;
+uniform vec4 u_camera;  // w = 1: xyz is the eye; w = 0: xyz is the view direction
+uniform float u_smoothness;
+uniform float u_rimStrength;
+out vec4 o_color;
+void main() {
+    vec4 base = u_baseColor * v_color;
+    if (u_lit == 0) {
+        o_color = base;
+        return;
+    }
+    vec3 n = normalize(v_normal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 toEye = u_camera.w > 0.5 ? normalize(u_camera.xyz - v_worldPosition) : -u_camera.xyz;
+    vec3 toLight = -u_lightDirection;
+    vec3 ambient = mix(u_groundColor, u_skyColor, n.y * 0.5 + 0.5);
+    float diffuse = clamp((dot(n, toLight) + 0.25) / 1.25, 0.0, 1.0);
+    float shininess = exp2(9.0 * u_smoothness + 2.0);
+    float facing = max(dot(n, normalize(toLight + toEye)), 0.0);
+    float specular = pow(facing, shininess) * u_smoothness * step(0.0, dot(n, toLight));
+    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * u_rimStrength;
+    vec3 color = base.rgb * (ambient + u_lightColor * diffuse) + u_lightColor * specular + u_skyColor * rim;
+    o_color = vec4(min(color, vec3(1.0)), base.a);
+}
+)";
+
+const char* const ShaderSources::kGradientVertex = R"(#version 300 es
+out float v_height;
+void main() {
+    // One triangle that covers the screen.
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    v_height = corner.y;
+    gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+const char* const ShaderSources::kGradientFragment = R"(#version 300 es
+precision highp float;
+in float v_height;
+uniform vec4 u_topColor;
+uniform vec4 u_bottomColor;
+out vec4 o_color;
+void main() {
+    float noise = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) - 0.5;
+    vec4 color = mix(u_bottomColor, u_topColor, clamp(v_height, 0.0, 1.0));
+    o_color = vec4(color.rgb + noise / 255.0, color.a);
+}
+)";
+
+const char* const ShaderSources::kQuadVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform mat4 u_viewProjection;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = u_viewProjection * vec4(a_position, 1.0);
+}
+)";
+
+const char* const ShaderSources::kQuadFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_texture;
+out vec4 o_color;
+void main() {
+    o_color = texture(u_texture, v_uv) * v_color;
+}
+)";
+
+}  // namespace Engine

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Engine {
+
+// The built-in GLSL ES 3.00 programs.
+struct ShaderSources {
+    // Meshes: lit (hemispheric ambient, a directional light with a soft
+    // terminator, Blinn-Phong specular, rim) or unlit.
+    static const char* const kMeshVertex;
+    static const char* const kMeshFragment;
+    // A full-screen vertical gradient, dithered against banding.
+    static const char* const kGradientVertex;
+    static const char* const kGradientFragment;
+    // Textured, vertex-coloured quads: sprites, particles and the interface.
+    static const char* const kQuadVertex;
+    static const char* const kQuadFragment;
+};
+
+}  // namespace Engine

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+// Slots in fixed blocks, so a reference to a slot stays valid while new slots
+// are made (callbacks may create tweens while the manager holds one).
+// Released slots are reset and reused, newest first.
+template <typename T, std::size_t kBlockSize = 256>
+class SlotPool {
+public:
+    std::uint32_t Acquire() {
+        if (!free_.empty()) {
+            const std::uint32_t index = free_.back();
+            free_.pop_back();
+            return index;
+        }
+        if (size_ % kBlockSize == 0) blocks_.push_back(std::make_unique<T[]>(kBlockSize));
+        return size_++;
+    }
+
+    void Release(std::uint32_t index) {
+        (*this)[index] = T{};
+        free_.push_back(index);
+    }
+
+    T& operator[](std::uint32_t index) { return blocks_[index / kBlockSize][index % kBlockSize]; }
+    const T& operator[](std::uint32_t index) const { return blocks_[index / kBlockSize][index % kBlockSize]; }
+    // Slots ever made, free ones included.
+    std::uint32_t size() const { return size_; }
+
+private:
+    std::vector<std::unique_ptr<T[]>> blocks_;
+    std::vector<std::uint32_t> free_;
+    std::uint32_t size_ = 0;
+};
+
+}  // namespace Engine

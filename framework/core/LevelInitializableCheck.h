@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace Zu::Managers {
+
+// Sits above a loaded scene's IInitializable components and initialises them
+// when the game manager says the scene is ready.
+class LevelInitializableCheck : public Engine::Behaviour {
+public:
+    // Calls Initialize on every IInitializable of this object and below, on
+    // active objects only, in hierarchy order, each after the one before has
+    // returned. The list is taken first, so the calls may change the tree.
+    void LevelInitialized();
+};
+
+}  // namespace Zu::Managers

@@ -1,0 +1,62 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "framework/events/EventCallback.h"
+#include "framework/events/EventHandler.h"
+#include "framework/events/EventTypes.h"
+
+namespace Zu::Managers::Events {
+
+class EventArgs;
+class Vector3Args;
+
+// The event bus. Dispatch is synchronous, in registration order, over the
+// list as it was when the dispatch began: a handler added during a dispatch
+// is first called by the next one, and a handler removed during it is still
+// called by it. Nested raises finish before the outer one goes on. A handler
+// that throws ends the dispatch and the exception reaches the raiser.
+//
+// Registrations made with autoUnregister end at the next LevelFinish or
+// LevelRestart: the bus's own sweep is the first handler of both kinds.
+class EventManager {
+public:
+    EventManager();
+
+    // Fills every kind with an empty list and registers the level-end sweep.
+    void Initialize();
+
+    // The same handler may be registered more than once; it is then called
+    // once per registration.
+    void Register(EventTypes eventType, const EventHandler& callback, bool autoUnregister);
+    // Removes the last registration equal to callback, if any.
+    void Unregister(EventTypes eventType, const EventHandler& callback);
+    // eventArgs may be null; every handler gets the same record.
+    void InvokeEvent(EventTypes eventType, EventArgs* eventArgs = nullptr);
+    // The level-end sweep: undoes every automatic registration, in order.
+    void AutoUnregister(EventArgs* args);
+
+    // The on-stationary list is separate from the table's OnStationary kind.
+    void RegisterOnStationary(const EventHandler& callback, bool autoUnregister);
+    void UnregisterOnStationary(const EventHandler& callback);
+    void RunOnStationary(Vector3Args* args);
+
+    // How many registrations a kind has now (tools and tests look at this).
+    std::size_t HandlerCount(EventTypes eventType) const;
+
+    std::vector<EventCallback> autoUnregisterEvents;
+    std::vector<EventCallback> fastEvents;
+
+private:
+    static HandlerList Appended(const HandlerList& list, const EventHandler& callback);
+    static HandlerList WithoutLast(const HandlerList& list, const EventHandler& callback);
+    static void Dispatch(const HandlerList& list, EventArgs* args);
+
+    HandlerList& ListOf(EventTypes eventType);
+
+    std::array<HandlerList, kEventTypeCount> events;
+    HandlerList onStationary;
+};
+
+}  // namespace Zu::Managers::Events

@@ -1,0 +1,9 @@
+#include "framework/services/IntVariable.h"
+
+#include "framework/core/MainManager.h"
+
+namespace Zu::Managers {
+
+void IntVariable::GetFromRemote() { value = MainManager::Instance()->RemoteConfigManager()->GetIntConfig(name, value); }
+
+}  // namespace Zu::Managers

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/render/GradientBackground.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace Engine {
+namespace {
+
+class RenderComponents : public testing::Test {
+protected:
+    World world;
+};
+
+TEST_F(RenderComponents, ASharedMaterialChangesEveryRendererThatUsesIt) {
+    auto shared = std::make_shared<Material>();
+    auto* a = GameObject::Create("a")->AddComponent<MeshRenderer>();
+    auto* b = GameObject::Create("b")->AddComponent<MeshRenderer>();
+    a->SetSharedMaterial(shared);
+    b->SetSharedMaterial(shared);
+    shared->SetColor({1, 0, 0, 1});
+    EXPECT_EQ(a->sharedMaterial()->color(), glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(b->sharedMaterial()->color(), glm::vec4(1, 0, 0, 1));
+}
+
+TEST_F(RenderComponents, OwnMaterialIsCopiedOnceAndChangesOnlyThatRenderer) {
+    auto shared = std::make_shared<Material>();
+    shared->SetColor({1, 0, 0, 1});
+    auto* a = GameObject::Create("a")->AddComponent<MeshRenderer>();
+    auto* b = GameObject::Create("b")->AddComponent<MeshRenderer>();
+    a->SetSharedMaterial(shared);
+    b->SetSharedMaterial(shared);
+
+    Material* own = a->material();
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, shared.get());
+    EXPECT_EQ(own->color(), glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(a->material(), own);
+    EXPECT_TRUE(a->hasInstanceMaterial());
+
+    own->SetColor({0, 0, 1, 1});
+    EXPECT_EQ(a->sharedMaterial()->color(), glm::vec4(0, 0, 1, 1));
+    EXPECT_EQ(b->sharedMaterial()->color(), glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(shared->color(), glm::vec4(1, 0, 0, 1));
+
+    // Going back to the shared material drops the copy.
+    a->SetSharedMaterial(shared);
+    EXPECT_FALSE(a->hasInstanceMaterial());
+    EXPECT_EQ(a->sharedMaterial(), shared);
+}
+
+TEST_F(RenderComponents, AMaterialGivenAsOwnIsNotCopiedAgain) {
+    auto mine = std::make_shared<Material>();
+    auto* r = GameObject::Create("r")->AddComponent<MeshRenderer>();
+    r->SetMaterial(mine);
+    EXPECT_EQ(r->material(), mine.get());
+    EXPECT_EQ(GameObject::Create("empty")->AddComponent<MeshRenderer>()->material(), nullptr);
+}
+
+TEST_F(RenderComponents, SpriteRectangleFollowsSizePivotAndPixelsPerUnit) {
+    auto* s = GameObject::Create("s")->AddComponent<SpriteRenderer>();
+    s->SetSize({2.0f, 1.0f});
+    EXPECT_EQ(s->localRect(), glm::vec4(-1.0f, -0.5f, 1.0f, 0.5f));
+
+    auto texture = std::make_shared<Texture>(64, 32);
+    s->SetSprite(Sprite::Create(texture, {16, 0, 32, 32}, {0.0f, 1.0f}, 16.0f));
+    // 32 pixels at 16 per unit hang 2 units right of and below a top-left pivot.
+    EXPECT_EQ(s->localRect(), glm::vec4(0.0f, -2.0f, 2.0f, 0.0f));
+    EXPECT_EQ(s->sprite()->uvRect(), glm::vec4(0.25f, 0.0f, 0.75f, 1.0f));
+    s->SetBlend(BlendMode::Opaque);
+    EXPECT_EQ(s->blend(), BlendMode::Alpha);
+}
+
+TEST_F(RenderComponents, TexturesFillBottomUpFromTheirFunction) {
+    auto t = Texture::FromFunction(2, 2, [](glm::vec2 uv) { return glm::vec4(uv.x, uv.y, 0.0f, 1.0f); });
+    EXPECT_LT(t->GetPixel(0, 0).g, 0.5f);
+    EXPECT_GT(t->GetPixel(0, 1).g, 0.5f);
+    EXPECT_GT(t->GetPixel(1, 0).r, 0.5f);
+    const std::uint32_t before = t->version();
+    t->SetPixel(0, 0, {1, 1, 1, 1});
+    t->SetPixel(9, 9, {1, 1, 1, 1});  // outside: ignored
+    t->Apply();
+    EXPECT_EQ(t->GetPixel(0, 0), glm::vec4(1.0f));
+    EXPECT_EQ(t->GetPixel(9, 9), glm::vec4(0.0f));
+    EXPECT_NE(t->version(), before);
+}
+
+TEST_F(RenderComponents, BackgroundDrivesItsGradientThroughItsMaterial) {
+    auto* bg = GameObject::Create("bg")->AddComponent<GradientBackground>();
+    ASSERT_NE(bg->material(), nullptr);
+    EXPECT_EQ(bg->material()->shader(), ShaderKind::Gradient);
+    auto shared = std::make_shared<Material>(ShaderKind::Gradient);
+    bg->SetMaterial(shared);
+    shared->SetColor(Material::kTopColor, {0, 0, 1, 1});
+    EXPECT_EQ(bg->material()->GetColor("_TopColor"), glm::vec4(0, 0, 1, 1));
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,86 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+std::optional<CommandLine> Parse(std::vector<std::string> args, std::string* error) {
+    args.insert(args.begin(), "twirl");
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    return CommandLine::Parse(static_cast<int>(args.size()), argv.data(), error);
+}
+
+TEST(CommandLineTest, NoArgumentsRunTheGameWithDefaults) {
+    std::string error;
+    const auto line = Parse({}, &error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->frames, 0u);
+    EXPECT_EQ(line->seconds, 0.0);
+    EXPECT_TRUE(line->dataDir.empty());
+    EXPECT_FALSE(line->headless);
+    EXPECT_FALSE(line->help);
+}
+
+TEST(CommandLineTest, FramesAndDataDirAreRead) {
+    std::string error;
+    const auto line = Parse({"--frames", "10", "--data-dir", "/tmp/twirl saves"}, &error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->frames, 10u);
+    EXPECT_EQ(line->dataDir, "/tmp/twirl saves");
+}
+
+TEST(CommandLineTest, EveryOptionIsRead) {
+    std::string error;
+    const auto line = Parse({"--seconds", "2.5", "--seed", "99", "--headless", "--help"}, &error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->seconds, 2.5);
+    EXPECT_EQ(line->seed, 99u);
+    EXPECT_TRUE(line->headless);
+    EXPECT_TRUE(line->help);
+    EXPECT_TRUE(Parse({"-h"}, &error)->help);
+}
+
+struct BadCase {
+    std::vector<std::string> args;
+    const char* mentions;  // the error names the offending option
+};
+
+TEST(CommandLineTest, BadArgumentsAreRefusedWithAReason) {
+    const BadCase cases[] = {
+        {{"--bogus"}, "--bogus"},
+        {{"frames"}, "frames"},
+        {{"--frames"}, "--frames"},
+        {{"--data-dir"}, "--data-dir"},
+        {{"--data-dir", ""}, "--data-dir"},
+        {{"--frames", "ten"}, "--frames"},
+        {{"--frames", "10x"}, "--frames"},
+        {{"--frames", "-1"}, "--frames"},
+        {{"--frames", ""}, "--frames"},
+        {{"--frames", "99999999999999999999999"}, "--frames"},
+        {{"--seconds", "soon"}, "--seconds"},
+        {{"--seconds", "-1"}, "--seconds"},
+        {{"--seed", "1.5"}, "--seed"},
+        {{"--frames", "10", "--bogus"}, "--bogus"},
+    };
+    for (const BadCase& c : cases) {
+        std::string error;
+        std::string shown;
+        for (const std::string& arg : c.args) shown += "'" + arg + "' ";
+        EXPECT_FALSE(Parse(c.args, &error)) << shown;
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << shown << "gave: " << error;
+    }
+}
+
+TEST(CommandLineTest, TheUsageListsTheOptions) {
+    const std::string usage = CommandLine::Usage();
+    for (const char* option : {"--frames", "--seconds", "--data-dir", "--seed", "--headless", "--help"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    bool exited = false;  // false: killed by a signal, such as a crash
+    int status = -1;
+    std::string output;   // stdout and stderr together
+};
+
+// Runs the built game with exactly these arguments and environment.
+Outcome RunTwirl(const Engine::TempDir& scratch, std::vector<std::string> args, std::vector<std::string> env) {
+    const fs::path outputFile = scratch.Path() / "output.txt";
+    args.insert(args.begin(), TWIRL_BINARY);
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& var : env) envp.push_back(var.data());
+    envp.push_back(nullptr);
+
+    const pid_t child = fork();
+    if (child == 0) {
+        const int fd = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0 || dup2(fd, STDOUT_FILENO) < 0 || dup2(fd, STDERR_FILENO) < 0) _exit(127);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    Outcome run;
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) return run;
+    run.exited = WIFEXITED(status);
+    run.status = run.exited ? WEXITSTATUS(status) : WTERMSIG(status);
+    std::ifstream in(outputFile);
+    run.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return run;
+}
+
+class TwirlBinaryTest : public ::testing::Test {
+protected:
+    Outcome Twirl(std::vector<std::string> args) {
+        return RunTwirl(scratch, std::move(args), {"HOME=" + (scratch.Path() / "home").string()});
+    }
+
+    Engine::TempDir scratch;
+    fs::path data = scratch.Path() / "data";
+};
+
+TEST_F(TwirlBinaryTest, TenFramesExitCleanlyAndLeaveTheStoreInTheDataDir) {
+    const Outcome run = Twirl({"--frames", "10", "--data-dir", data.string()});
+    ASSERT_TRUE(run.exited) << run.output;
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(fs::is_regular_file(data / "store.sqlite3"));
+}
+
+TEST_F(TwirlBinaryTest, WithoutADataDirTheStoreGoesToTheUsersDataFolder) {
+    const Outcome run = Twirl({"--frames", "1"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(fs::is_regular_file(scratch.Path() / "home" / ".local" / "share" / "twirl" / "store.sqlite3"));
+}
+
+TEST_F(TwirlBinaryTest, AnUnknownOptionPrintsTheUsageAndExitsWithTwo) {
+    const Outcome run = Twirl({"--bogus"});
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("--bogus"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("usage: twirl"), std::string::npos) << run.output;
+}
+
+TEST_F(TwirlBinaryTest, AnUnusableDataDirIsAnErrorNotACrash) {
+    const Outcome run = Twirl({"--frames", "1", "--data-dir", "/proc/twirl-nowhere"});
+    ASSERT_TRUE(run.exited) << "signal " << run.status;
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.output.find("/proc/twirl-nowhere"), std::string::npos) << run.output;
+}
+
+TEST_F(TwirlBinaryTest, NoDataFolderAtAllIsAnError) {
+    const Outcome run = RunTwirl(scratch, {"--frames", "1"}, {});
+    ASSERT_TRUE(run.exited);
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.output.find("--data-dir"), std::string::npos) << run.output;
+}
+
+TEST_F(TwirlBinaryTest, ADamagedStoreIsMovedAsideAndTheGameRuns) {
+    fs::create_directories(data);
+    std::ofstream(data / "store.sqlite3") << std::string(4096, 'z');
+    const Outcome run = Twirl({"--frames", "2", "--data-dir", data.string()});
+    EXPECT_EQ(run.status, 0) << run.output;
+    int aside = 0;
+    for (const auto& entry : fs::directory_iterator(data))
+        aside += entry.path().filename().string().rfind("store.sqlite3.corrupt-", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(aside, 1);
+    EXPECT_NE(run.output.find("started a fresh store"), std::string::npos) << run.output;
+}
+
+}  // namespace

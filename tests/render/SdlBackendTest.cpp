@@ -1,0 +1,189 @@
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/FrameLoop.h"
+#include "engine/platform/sdl/SdlBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GradientBackground.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/GlApi.h"
+
+namespace Engine {
+namespace {
+
+// Mesa leaks when SDL's shutdown unloads its driver; keeping the loaded
+// drivers in memory lets the leak checker report only leaks of our own.
+void KeepGraphicsDriversLoaded() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* out) {
+            const char* name = info->dlpi_name;
+            if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "libEGL_mesa") || std::strstr(name, "libgallium")))
+                static_cast<std::vector<std::string>*>(out)->push_back(name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+class QuitCounter : public Behaviour {
+public:
+    void OnApplicationQuit() override { ++quits; }
+    int quits = 0;
+};
+
+// The desktop backend on SDL's off-screen video driver: a real window
+// context without a display.
+class SdlBackendTest : public testing::Test {
+protected:
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SdlWindowSettings settings;
+        settings.hidden = true;
+        backend_ = std::make_unique<SdlBackend>(settings);
+        if (!backend_->valid()) GTEST_SKIP() << "no SDL OpenGL ES window: " << backend_->error();
+        KeepGraphicsDriversLoaded();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    void TearDown() override {
+        backend_.reset();
+        Screen::SetResolution(Screen::kDefaultWidth, Screen::kDefaultHeight);
+    }
+
+    static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+    static SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.which = which;
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.which = which;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        return e;
+    }
+    static SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = finger;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        return e;
+    }
+    // Delivers what was pushed and runs the frame that applies it.
+    void Step() {
+        ASSERT_TRUE(backend_->PollEvents(world_));
+        world_.Frame(1.0f / 60);
+    }
+    glm::vec2 Pointer() { return glm::vec2(world_.input().Position()); }
+
+    World world_;
+    std::unique_ptr<SdlBackend> backend_;
+};
+
+TEST_F(SdlBackendTest, TheWindowSetsTheScreenSize) {
+    EXPECT_EQ(backend_->drawableSize(), glm::ivec2(540, 960));
+    EXPECT_EQ(Screen::width(), 540);
+    EXPECT_EQ(Screen::height(), 960);
+    backend_->SetWindowSize(300, 400);
+    EXPECT_EQ(Screen::width(), 300);
+    EXPECT_EQ(Screen::height(), 400);
+}
+
+TEST_F(SdlBackendTest, TheMouseDrivesThePointerInPixelsFromTheBottomLeft) {
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 10, 20));
+    Step();
+    EXPECT_TRUE(world_.input().PrimaryDownThisFrame());
+    EXPECT_EQ(Pointer(), glm::vec2(10.5f, 960.0f - 20.5f));
+    Push(Mouse(SDL_MOUSEMOTION, 100, 900));
+    Step();
+    EXPECT_TRUE(world_.input().PrimaryHeld());
+    EXPECT_EQ(Pointer(), glm::vec2(100.5f, 59.5f));
+    Push(Mouse(SDL_MOUSEBUTTONUP, 100, 900));
+    Step();
+    EXPECT_TRUE(world_.input().PrimaryUpThisFrame());
+    EXPECT_FALSE(world_.input().PrimaryHeld());
+}
+
+TEST_F(SdlBackendTest, TheFirstFingerDrivesThePointerAndMadeUpMouseEventsAreIgnored) {
+    Push(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f));
+    Push(Mouse(SDL_MOUSEMOTION, 0, 0, SDL_TOUCH_MOUSEID));
+    Step();
+    EXPECT_TRUE(world_.input().PrimaryDownThisFrame());
+    EXPECT_EQ(Pointer(), glm::vec2(270.0f, 720.0f));
+
+    // A second finger neither moves nor lifts the pointer.
+    Push(Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f));
+    Push(Finger(SDL_FINGERMOTION, 8, 0.1f, 0.1f));
+    Push(Finger(SDL_FINGERUP, 8, 0.1f, 0.1f));
+    Step();
+    EXPECT_TRUE(world_.input().PrimaryHeld());
+    EXPECT_EQ(Pointer(), glm::vec2(270.0f, 720.0f));
+
+    Push(Finger(SDL_FINGERMOTION, 7, 0.25f, 0.5f));
+    Push(Finger(SDL_FINGERUP, 7, 0.25f, 0.5f));
+    Step();
+    EXPECT_TRUE(world_.input().PrimaryUpThisFrame());
+    EXPECT_EQ(Pointer(), glm::vec2(135.0f, 480.0f));
+}
+
+TEST_F(SdlBackendTest, ClosingTheWindowEndsTheLoopAndReachesEveryComponent) {
+    auto* counter = GameObject::Create("counter")->AddComponent<QuitCounter>();
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    const std::uint64_t frames = RunFrameLoop(world_, *backend_, RunLimits{100, 0.0});
+    EXPECT_EQ(frames, 0u);
+    EXPECT_EQ(counter->quits, 1);
+}
+
+TEST_F(SdlBackendTest, PresentDrawsTheMainCameraIntoTheWindow) {
+    auto* camera = GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<Camera>();
+    auto* bg = GameObject::Create("Background")->AddComponent<GradientBackground>();
+    bg->material()->SetColor(Material::kTopColor, {1, 0, 0, 1});
+    bg->material()->SetColor(Material::kBottomColor, {0, 0, 1, 1});
+    EXPECT_TRUE(backend_->Capture().empty());
+    world_.Frame(1.0f / 60);
+    backend_->Present(world_);
+    EXPECT_EQ(backend_->renderer()->stats().drawCalls, 1);
+    const Image frame = backend_->Capture();
+    ASSERT_EQ(frame.width(), 540);
+    ASSERT_EQ(frame.height(), 960);
+    EXPECT_GT(frame.At(270, 959).r, 0.95f);
+    EXPECT_LT(frame.At(270, 959).b, 0.05f);
+    EXPECT_GT(frame.At(270, 0).b, 0.95f);
+    EXPECT_LT(frame.At(270, 0).r, 0.05f);
+    // The window got the same frame. The off-screen driver's window is a
+    // pbuffer, so its pixels survive the swap.
+    unsigned char top[4] = {};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(270, 959, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, top);
+    EXPECT_GT(top[0], 240);
+    EXPECT_LT(top[2], 15);
+
+    // A resized window gets a frame of its new size.
+    backend_->SetWindowSize(200, 300);
+    backend_->Present(world_);
+    EXPECT_EQ(backend_->Capture().width(), 200);
+    EXPECT_EQ(backend_->Capture().height(), 300);
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "tests/render/RenderFixture.h"
+
+namespace Engine {
+namespace {
+
+class SpriteAndParticleRenderTest : public RenderFixture {};
+
+TEST_F(SpriteAndParticleRenderTest, ASpriteShowsItsTextureTheRightWayUp) {
+    Camera* camera = AddCamera({0, 0, -5});
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(2.0f);
+    // Four pixels: red and green along the bottom, blue and white along the top.
+    auto texture = std::make_shared<Texture>(2, 2);
+    texture->SetPixel(0, 0, {1, 0, 0, 1});
+    texture->SetPixel(1, 0, {0, 1, 0, 1});
+    texture->SetPixel(0, 1, {0, 0, 1, 1});
+    texture->SetPixel(1, 1, {1, 1, 1, 1});
+    texture->SetFilter(Texture::Filter::Point);
+    auto* sprite = GameObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+    sprite->SetSprite(Sprite::Create(texture, 1.0f));  // two world units wide
+    const Image frame = Draw();
+    Save("sprite_quadrants", frame);
+    struct Probe {
+        glm::vec3 world;
+        glm::vec4 color;
+    };
+    for (const Probe& p : {Probe{{-0.5f, -0.5f, 0}, {1, 0, 0, 1}}, Probe{{0.5f, -0.5f, 0}, {0, 1, 0, 1}},
+                           Probe{{-0.5f, 0.5f, 0}, {0, 0, 1, 1}}, Probe{{0.5f, 0.5f, 0}, {1, 1, 1, 1}}})
+        EXPECT_LT(ColorDistance(PixelAt(frame, p.world), p.color), 0.02f)
+            << "at " << p.world.x << "," << p.world.y;
+    EXPECT_EQ(renderer_->stats().sprites, 1);
+
+    // A tint multiplies the texture.
+    sprite->SetColor({1, 1, 0, 1});
+    EXPECT_LT(ColorDistance(PixelAt(Draw(), {0.5f, 0.5f, 0}), {1, 1, 0, 1}), 0.02f);
+}
+
+TEST_F(SpriteAndParticleRenderTest, ParticlesGlowInTheStartColourSetAfterPlay) {
+    AddCamera({0, 0, -5});
+    world_.BeginConstruction();
+    auto* fx = GameObject::Create("Burst")->AddComponent<ParticleSystem>();
+    ParticleSystem::Settings& s = fx->settings();
+    s.playOnAwake = false;
+    s.bursts = {{0.0f, 40}};
+    s.startSpeed = {0.0f, 1.5f};
+    s.startSize = {0.6f, 0.9f};
+    s.startLifetime = {2.0f, 2.0f};
+    s.endAlpha = 1.0f;
+    world_.EndConstruction();
+    world_.Frame(1.0f / 60);
+
+    fx->Play();
+    fx->SetStartColor({0.1f, 0.9f, 0.2f, 0.5f});
+    world_.RunFor(0.2);
+    const Image frame = Draw();
+    Save("particles", frame);
+    EXPECT_EQ(renderer_->stats().particles, 40);
+    EXPECT_EQ(renderer_->stats().drawCalls, 1);
+    const glm::vec4 centre = frame.At(width_ / 2, height_ / 2);
+    EXPECT_GT(centre.g, renderer_->lighting().clearColor.g + 0.3f);
+    EXPECT_LT(HueDistance(Hue(centre), Hue({0.1f, 0.9f, 0.2f, 1})), 10.0f) << "hue " << Hue(centre);
+    // Far corners stay clear: particles are soft discs of their size.
+    EXPECT_LT(ColorDistance(frame.At(0, 0), renderer_->lighting().clearColor), 0.02f);
+
+    // Additive particles brighten what is behind them instead of covering it.
+    fx->Stop(true);
+    fx->settings().blend = BlendMode::Additive;
+    fx->settings().bursts = {{0.0f, 1}};
+    fx->settings().startSpeed = {0.0f, 0.0f};
+    fx->settings().startSize = {3.0f, 3.0f};
+    fx->Play();
+    world_.Frame(1.0f / 60);
+    const glm::vec4 glow = Draw().At(width_ / 2, height_ / 2);
+    const glm::vec4 clear = renderer_->lighting().clearColor;
+    EXPECT_GT(glow.g, clear.g + 0.2f);
+    EXPECT_GE(glow.r, clear.r - 0.01f);
+    EXPECT_GE(glow.b, clear.b - 0.01f);
+}
+
+}  // namespace
+}  // namespace Engine
