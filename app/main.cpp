@@ -3,9 +3,11 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/World.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/HeadlessBackend.h"
+#include "engine/platform/sdl/SdlBackend.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StoreLocation.h"
 
@@ -43,7 +45,20 @@ int main(int argc, char** argv) {
     if (!store) return 1;
     world.SetStore(std::move(store));
 
-    Engine::HeadlessBackend backend;
-    Engine::RunFrameLoop(world, backend, Engine::RunLimits{line->frames, line->seconds});
+    const Engine::RunLimits limits{line->frames, line->seconds};
+    if (line->headless) {
+        Engine::HeadlessBackend backend;
+        Engine::RunFrameLoop(world, backend, limits);
+        return 0;
+    }
+    Engine::SdlBackend window;
+    if (!window.valid()) {
+        std::fprintf(stderr, "twirl: cannot open the game window: %s\n(--headless runs without one)\n",
+                     window.error().c_str());
+        return 1;
+    }
+    // Declared after the world so the device stops before the mixer goes.
+    auto audio = Engine::AudioBackend::OpenDevice(world.audio());
+    Engine::RunFrameLoop(world, window, limits);
     return 0;
 }

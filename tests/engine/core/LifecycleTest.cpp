@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
+#include "engine/time/Time.h"
 #include "tests/engine/core/Probe.h"
 #include "tests/support/Harness.h"
 

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ namespace {
 
 TEST(LogTest, ACaptureTakesLinesAndPutsThePreviousSinkBack) {
     std::vector<std::string> outer;
-    Engine::Log::SetSink([&](std::string_view line) { outer.emplace_back(line); });
+    Engine::Log::Sink previous = Engine::Log::SetSink([&](std::string_view line) { outer.emplace_back(line); });
     {
         Engine::LogCapture capture;
         Engine::Log::Write("Create level List");
@@ -25,7 +26,7 @@ TEST(LogTest, ACaptureTakesLinesAndPutsThePreviousSinkBack) {
         EXPECT_TRUE(capture.lines().empty());
     }
     Engine::Log::Write("Fail");
-    Engine::Log::SetSink(nullptr);
+    Engine::Log::SetSink(std::move(previous));
     EXPECT_EQ(outer, (std::vector<std::string>{"Fail"}));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/time/Time.h"
 #include "tests/engine/core/Probe.h"
 #include "tests/support/Harness.h"
 
