@@ -52,8 +52,14 @@ Outcome RunTwirl(const Engine::TempDir& scratch, std::vector<std::string> args, 
 
 class TwirlBinaryTest : public ::testing::Test {
 protected:
+    // The game opens its window off-screen and plays into a dummy sound
+    // device. The GL and sound drivers keep a few allocations until exit,
+    // which LeakSanitizer would report as ours; the in-process tests watch
+    // our own code for leaks.
     Outcome Twirl(std::vector<std::string> args) {
-        return RunTwirl(scratch, std::move(args), {"HOME=" + (scratch.Path() / "home").string()});
+        return RunTwirl(scratch, std::move(args),
+                        {"HOME=" + (scratch.Path() / "home").string(), "SDL_VIDEODRIVER=offscreen",
+                         "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
     }
 
     Engine::TempDir scratch;
@@ -62,6 +68,14 @@ protected:
 
 TEST_F(TwirlBinaryTest, TenFramesExitCleanlyAndLeaveTheStoreInTheDataDir) {
     const Outcome run = Twirl({"--frames", "10", "--data-dir", data.string()});
+    ASSERT_TRUE(run.exited) << run.output;
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(fs::is_regular_file(data / "store.sqlite3"));
+}
+
+TEST_F(TwirlBinaryTest, AHeadlessRunNeedsNoDisplayAndLeaksNothing) {
+    const Outcome run = RunTwirl(scratch, {"--headless", "--frames", "10", "--data-dir", data.string()},
+                                 {"HOME=" + (scratch.Path() / "home").string()});
     ASSERT_TRUE(run.exited) << run.output;
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(fs::is_regular_file(data / "store.sqlite3"));
