@@ -20,6 +20,8 @@ const char* CommandLine::Usage() {
            "  --frames N        run N frames, then quit\n"
            "  --seconds S       run S seconds of game frames, then quit\n"
            "  --data-dir DIR    keep the player's progress in DIR\n"
+           "  --assets DIR      read levels and data from DIR (default: the assets folder\n"
+           "                    beside or above the executable)\n"
            "  --seed N          seed of the random generator\n"
            "  --headless        no window and no sound\n"
            "  --help            show this text\n";
@@ -49,6 +51,9 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         } else if (flag == "--data-dir") {
             ok = value(v) && !v.empty();
             line.dataDir = std::string(v);
+        } else if (flag == "--assets") {
+            ok = value(v) && !v.empty();
+            line.assetsDir = std::string(v);
         } else {
             *error = "unknown option: " + std::string(flag);
             return std::nullopt;

@@ -8,6 +8,7 @@ struct CommandLine {
     std::uint64_t frames = 0;   // 0: run until the window closes
     double seconds = 0.0;       // 0: no time limit
     std::string dataDir;        // empty: the user's data folder
+    std::string assetsDir;      // empty: found from the executable's folder
     std::uint64_t seed = 1;
     bool headless = false;
     bool help = false;

@@ -10,6 +10,7 @@
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StoreLocation.h"
+#include "framework/content/AssetsFolder.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
     }
+
+    if (!line->assetsDir.empty()) Zu::Data::AssetsFolder::SetPath(line->assetsDir);
 
     Engine::World world(Engine::WorldOptions{line->seed});
     auto store = OpenStore(*line);

@@ -37,8 +37,10 @@ TEST(CommandLineTest, FramesAndDataDirAreRead) {
 
 TEST(CommandLineTest, EveryOptionIsRead) {
     std::string error;
-    const auto line = Parse({"--seconds", "2.5", "--seed", "99", "--headless", "--help"}, &error);
+    const auto line =
+        Parse({"--seconds", "2.5", "--seed", "99", "--headless", "--help", "--assets", "/opt/twirl/assets"}, &error);
     ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->assetsDir, "/opt/twirl/assets");
     EXPECT_EQ(line->seconds, 2.5);
     EXPECT_EQ(line->seed, 99u);
     EXPECT_TRUE(line->headless);
@@ -58,6 +60,7 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithAReason) {
         {{"--frames"}, "--frames"},
         {{"--data-dir"}, "--data-dir"},
         {{"--data-dir", ""}, "--data-dir"},
+        {{"--assets"}, "--assets"},
         {{"--frames", "ten"}, "--frames"},
         {{"--frames", "10x"}, "--frames"},
         {{"--frames", "-1"}, "--frames"},

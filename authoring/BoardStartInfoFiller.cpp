@@ -1,0 +1,47 @@
+#include "authoring/BoardStartInfoFiller.h"
+
+namespace {
+
+bool IsStandardColour(CandyObjectType kind) {
+    return kind >= CandyObjectType::RedCandy && kind <= CandyObjectType::PurpleCandy;
+}
+
+CandySpawnData Cell(CandyObjectType kind, const std::vector<PoolID>& candyPoolIDs) {
+    const PoolID pool = candyPoolIDs[static_cast<std::size_t>(kind)];
+    // A standard cell carries its colour, or None for a random one.
+    const bool colour = pool != PoolID::StandardCandy || IsStandardColour(kind);
+    return {pool, colour ? kind : CandyObjectType::None};
+}
+
+}  // namespace
+
+std::vector<PoolID> BoardStartInfoFiller::DefaultCandyPoolIDs() {
+    return {
+        PoolID::StandardCandy,               // None
+        PoolID::BombCandy,                   // BombCandy
+        PoolID::RocketCandy,                 // RocketCandy
+        PoolID::StandardCandy,               // ColorfulCandy: no template of its own
+        PoolID::StandardCandy,               // SpecialCandy4: no template of its own
+        PoolID::StandardCandy,               // RedCandy
+        PoolID::StandardCandy,               // YellowCandy
+        PoolID::StandardCandy,               // BlueCandy
+        PoolID::StandardCandy,               // TurquoiseCandy
+        PoolID::StandardCandy,               // GreenCandy
+        PoolID::StandardCandy,               // OrangeCandy
+        PoolID::StandardCandy,               // PurpleCandy
+        PoolID::BoxOneSpecialTaskCandy,      // BoxOneSpecialTaskCandy
+        PoolID::BoxDoubleSpecialTaskCandy,   // BoxDoubleSpecialTaskCandy
+        PoolID::BalloonOneSpecialTaskCandy,  // BallonSpecialTaskCandy
+        PoolID::PlateSpecialTaskCandy,       // PlateSpecialTaskCandy
+    };
+}
+
+std::shared_ptr<BoardStartInfo> BoardStartInfoFiller::SetBoardStartInfo(
+    const std::vector<std::vector<CandyObjectType>>& kinds, const std::vector<PoolID>& CandyPoolIDs) {
+    auto info = std::make_shared<BoardStartInfo>();
+    for (const std::vector<CandyObjectType>& row : kinds) {
+        LineCandyTypeData& line = info->BoardCandyTypeDatas.emplace_back();
+        for (CandyObjectType kind : row) line.CandySpawnDatas.push_back(Cell(kind, CandyPoolIDs));
+    }
+    return info;
+}

@@ -1,0 +1,66 @@
+#include "authoring/CandyMeshes.h"
+
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "authoring/LookMaterial.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/Outline.h"
+
+namespace {
+
+constexpr int kColourCount = 7;
+constexpr int kFirstColour = static_cast<int>(CandyObjectType::RedCandy);
+constexpr const char* kColourNames[kColourCount] = {"RedCandy",   "YellowCandy", "BlueCandy",  "TurquoiseCandy",
+                                                    "GreenCandy", "OrangeCandy", "PurpleCandy"};
+
+std::shared_ptr<Engine::Mesh> Extruded(const std::vector<glm::vec2>& outline, const BoardLook::CandyLook& look) {
+    return CandyMeshes::LayFlat(Engine::MeshBuilder::Extrude(outline, look.depth, look.depth * 0.3f));
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::Mesh> CandyMeshes::StandardCandyMesh(CandyObjectType colour, const BoardLook::CandyLook& look) {
+    const float s = look.size;
+    switch (colour) {
+        case CandyObjectType::RedCandy: return Extruded(Engine::Outline::Heart(s, s * 0.9f), look);
+        case CandyObjectType::YellowCandy: return Extruded(Engine::Outline::Star(5, s * 1.1f, 0.5f), look);
+        case CandyObjectType::BlueCandy: return Extruded(Engine::Outline::Drop(s * 0.8f, s), look);
+        case CandyObjectType::TurquoiseCandy: return Extruded(Engine::Outline::Diamond(s * 0.75f, s * 1.05f), look);
+        case CandyObjectType::GreenCandy: return Extruded(Engine::Outline::RegularPolygon(6, s), look);
+        // A ring lies flat already: it is turned about +y.
+        case CandyObjectType::OrangeCandy: return Engine::MeshBuilder::Torus(s * 0.33f, s * 0.15f);
+        case CandyObjectType::PurpleCandy: return Extruded(Engine::Outline::RegularPolygon(3, s * 1.1f), look);
+        default: return Engine::MeshBuilder::Sphere(s * 0.5f);
+    }
+}
+
+std::vector<std::shared_ptr<Engine::Mesh>> CandyMeshes::StandardCandyMeshes(const BoardLook::CandyLook& look) {
+    std::vector<std::shared_ptr<Engine::Mesh>> meshes;
+    for (int i = 0; i < kColourCount; ++i) {
+        meshes.push_back(StandardCandyMesh(static_cast<CandyObjectType>(kFirstColour + i), look));
+        meshes.back()->SetName(kColourNames[i]);
+    }
+    return meshes;
+}
+
+std::vector<std::shared_ptr<Engine::Material>> CandyMeshes::StandardCandyMaterials(const BoardLook::CandyLook& look) {
+    std::vector<std::shared_ptr<Engine::Material>> materials;
+    for (int i = 0; i < kColourCount; ++i) materials.push_back(LookMaterial::Lit(look.palette[i], kColourNames[i]));
+    return materials;
+}
+
+std::shared_ptr<Engine::Mesh> CandyMeshes::LayFlat(std::shared_ptr<Engine::Mesh> mesh) {
+    const glm::quat faceUp = glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f));
+    std::vector<glm::vec3> vertices = mesh->vertices();
+    std::vector<glm::vec3> normals = mesh->normals();
+    for (glm::vec3& v : vertices) v = faceUp * v;
+    for (glm::vec3& n : normals) n = faceUp * n;
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetNormals(std::move(normals));
+    mesh->RecalculateBounds();
+    return mesh;
+}

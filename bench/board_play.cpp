@@ -1,0 +1,181 @@
+// The board's play loop headless: one match check over a still board (the
+// check that ends every chain, and the one most often run), and whole
+// chains from a turn until the board is still again.
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "authoring/BoardLayoutBuilder.h"
+#include "authoring/BoardLook.h"
+#include "authoring/CandyMeshes.h"
+#include "authoring/NodeTemplate.h"
+#include "authoring/PoolTable.h"
+#include "authoring/RotateButtonTemplate.h"
+#include "bench/support/AllocationCounter.h"
+#include "board/Board.h"
+#include "board/BoardFillManager.h"
+#include "board/BoardFlowChecker.h"
+#include "board/BoardMatchController.h"
+#include "board/BoardStartCreator.h"
+#include "board/BoardStartInfo.h"
+#include "board/DataManager.h"
+#include "board/GameClassesReferences.h"
+#include "board/RotateButton.h"
+#include "board/RotateButtonSpecialTaskCheck.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "framework/core/LevelInitializableCheck.h"
+#include "framework/core/MainManager.h"
+#include "framework/events/EventHandler.h"
+#include "framework/events/EventManager.h"
+#include "framework/pool/PoolingManager.h"
+
+namespace {
+
+using Zu::Managers::Events::EventArgs;
+using Zu::Managers::Events::EventTypes;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr CandyObjectType kSixColours[] = {CandyObjectType::YellowCandy, CandyObjectType::BlueCandy,
+                                           CandyObjectType::TurquoiseCandy, CandyObjectType::GreenCandy,
+                                           CandyObjectType::OrangeCandy, CandyObjectType::PurpleCandy};
+
+// No two neighbours alike: (2 row + column) mod 6 over six colours.
+std::shared_ptr<BoardStartInfo> StillBoard(int size) {
+    auto info = std::make_shared<BoardStartInfo>();
+    for (int r = 0; r < size; ++r) {
+        LineCandyTypeData line;
+        for (int c = 0; c < size; ++c)
+            line.CandySpawnDatas.push_back({PoolID::StandardCandy, kSixColours[(2 * r + c) % 6]});
+        info->BoardCandyTypeDatas.push_back(line);
+    }
+    return info;
+}
+
+// Counts the board's flow events, to tell when a chain has ended.
+struct FlowEar {
+    void Hear(EventArgs*) { ++heard; }
+    void Refill(EventArgs*) { ++refills; }
+    std::uint64_t heard = 0;
+    std::uint64_t refills = 0;
+};
+
+// A headless level: the hub with its data and pools, and the board's
+// components in the level's order.
+struct Level {
+    Level(int size, std::shared_ptr<BoardStartInfo> start, int colours) : world(Engine::WorldOptions{7}) {
+        const BoardLook look;
+        world.BeginConstruction();
+        Engine::GameObject* managers = Engine::GameObject::Create("Managers");
+        auto* hub = managers->AddComponent<Zu::Managers::MainManager>();
+        auto* pool = Engine::GameObject::Create("Pool", &managers->transform())
+                         ->AddComponent<Zu::Managers::PoolingManager>();
+        pool->poolingData = PoolTable::Build(look, PoolTableCounts{size * size * 2, 40, 8, 6, 8, 12, 4, 0});
+        pool->poolParent = &pool->transform();
+        hub->poolingManager = pool;
+        auto* data = managers->AddComponent<DataManager>();
+        data->MatchData = std::make_shared<MatchData>();
+        data->MatchData->SpecialCandyMatchInfos = {{PoolID::BombCandy, 5, 5}, {PoolID::RocketCandy, 6, 100}};
+        data->TaskData = std::make_shared<TaskData>();
+        data->WinGameRewardData = std::make_shared<WinGameRewardData>();
+        auto levelData = std::make_shared<LevelData>();
+        levelData->ColorCount = colours;
+        levelData->BoardStartInfo = std::move(start);
+        data->LevelDatas = {levelData};
+        hub->dataManager = data;
+        world.EndConstruction();
+
+        world.BeginConstruction();
+        root = Engine::GameObject::Create("Level");
+        root->AddComponent<Zu::Managers::LevelInitializableCheck>();
+        Engine::GameObject::Create("Refs", &root->transform())->AddComponent<GameClassesReferences>();
+        board = Engine::GameObject::Create("Board", &root->transform())->AddComponent<Board>();
+        board->LineMaxCount = board->ColumnMaxCount = size;
+        board->NodeGameObject = NodeTemplate::Build(look.node);
+        board->RotateButtonGameObject = RotateButtonTemplate::Build(look.rotateButton);
+        BoardLayoutBuilder::GetNode(*board);
+        auto* fill = Engine::GameObject::Create("Fill", &root->transform())->AddComponent<BoardFillManager>();
+        fill->StandardCandyMaterials = CandyMeshes::StandardCandyMaterials(look.candy);
+        fill->StandardCandyMeshes = CandyMeshes::StandardCandyMeshes(look.candy);
+        Engine::GameObject::Create("Creator", &root->transform())->AddComponent<BoardStartCreator>();
+        buttons = Engine::GameObject::Create("Buttons", &root->transform())
+                      ->AddComponent<RotateButtonSpecialTaskCheck>();
+        match = Engine::GameObject::Create("Match", &root->transform())->AddComponent<BoardMatchController>();
+        Engine::GameObject::Create("Flow", &root->transform())->AddComponent<BoardFlowChecker>();
+        world.EndConstruction();
+
+        auto* bus = hub->EventManager();
+        for (EventTypes type : {EventTypes::CheckMatch, EventTypes::MatchDetected, EventTypes::CheckAndFillBoard,
+                                EventTypes::StartCountDownToCheckMatch})
+            bus->Register(type, {&ear, &FlowEar::Hear}, false);
+        bus->Register(EventTypes::CheckAndFillBoard, {&ear, &FlowEar::Refill}, false);
+        root->GetComponent<Zu::Managers::LevelInitializableCheck>()->LevelInitialized();
+        world.RunFor(0.0025 * size * size + 0.5, kFrame);
+        buttons->AllRotateChangeActive(true);
+        world.RunFor(1.0, kFrame);
+    }
+
+    // Frames until the flow has been quiet for a second; returns the count.
+    int RunUntilStill() {
+        int frames = 0;
+        int quiet = 0;
+        while (quiet < 60) {
+            const std::uint64_t before = ear.heard;
+            world.Frame(kFrame);
+            ++frames;
+            quiet = ear.heard == before ? quiet + 1 : 0;
+        }
+        return frames;
+    }
+
+    Engine::World world;
+    Engine::GameObject* root = nullptr;
+    Board* board = nullptr;
+    BoardMatchController* match = nullptr;
+    RotateButtonSpecialTaskCheck* buttons = nullptr;
+    FlowEar ear;
+};
+
+void BM_CheckMatchStillBoard(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    Level level(size, StillBoard(size), 6);
+    const std::uint64_t before = AllocationCounter::Count();
+    for (auto _ : state) {
+        level.match->CheckMatch(nullptr);
+        benchmark::DoNotOptimize(level.match->Paths().data());
+    }
+    state.counters["allocs/iter"] = benchmark::Counter(
+        static_cast<double>(AllocationCounter::Count() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_CheckMatchStillBoard)->Arg(8)->Arg(12);
+
+// Random boards of three colours, so that many turns start chains (the
+// first refill of each chain included). Each iteration
+// turns the next open button and runs the board until it is still.
+void BM_ChainFromTurnToStill(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    Level level(size, nullptr, 3);
+    level.RunUntilStill();
+    std::size_t next = 0;
+    std::int64_t frames = 0;
+    const std::uint64_t refillsBefore = level.ear.refills;
+    for (auto _ : state) {
+        const std::vector<RotateButton*>& all = level.board->RotateButtons;
+        RotateButton* button = all[next++ % all.size()];
+        button->ChangeNode();
+        frames += level.RunUntilStill();
+    }
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["frames/iter"] =
+        benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
+    state.counters["refills/iter"] = benchmark::Counter(static_cast<double>(level.ear.refills - refillsBefore) /
+                                                        static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_ChainFromTurnToStill)->Arg(8)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

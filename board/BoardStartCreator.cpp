@@ -1,0 +1,48 @@
+#include "board/BoardStartCreator.h"
+
+#include "board/Board.h"
+#include "board/BoardFillManager.h"
+#include "board/BoardStartInfo.h"
+#include "board/GameClassesReferences.h"
+#include "board/LevelData.h"
+#include "board/Node.h"
+#include "engine/rx/Rx.h"
+#include "framework/events/EventRunner.h"
+
+namespace {
+
+constexpr double kTickPeriod = 0.0025;
+
+}  // namespace
+
+void BoardStartCreator::Initialize() {
+    BoardStartInfo = GameClassesReferences::Instance()->LevelData->BoardStartInfo;
+    CreateBoard();
+}
+
+void BoardStartCreator::CreateBoard() {
+    const Board& board = *GameClassesReferences::Instance()->Board;
+    x = 0;
+    y = 0;
+    placed = 0;
+    fillTimer.Dispose();
+    fillTimer = Engine::Rx::Interval(kTickPeriod, board.LineMaxCount * board.ColumnMaxCount, *this,
+                                     [this] { FillNext(); });
+}
+
+void BoardStartCreator::FillNext() {
+    const GameClassesReferences& refs = *GameClassesReferences::Instance();
+    const Board& board = *refs.Board;
+    Node& target = *board.BoardNodes[x][y];
+    if (BoardStartInfo) {
+        const CandySpawnData& cell = BoardStartInfo->BoardCandyTypeDatas[x].CandySpawnDatas[y];
+        refs.BoardFillManager->CreateNewSpecialCandyAndFillTheNode(target, cell.PoolID, cell.StandardCandyInfo);
+    } else {
+        refs.BoardFillManager->CreateNewStandardCandyAndFillTheNode(target, CandyObjectType::None);
+    }
+    if (++y == board.ColumnMaxCount) {
+        ++x;
+        y = 0;
+    }
+    if (++placed == board.LineMaxCount * board.ColumnMaxCount) Zu::Managers::Events::EventRunner::LevelStart();
+}

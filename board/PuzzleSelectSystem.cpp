@@ -1,0 +1,105 @@
+#include "board/PuzzleSelectSystem.h"
+
+#include "board/BaseCandyObject.h"
+#include "board/BoardFillManager.h"
+#include "board/GameClassesReferences.h"
+#include "board/Node.h"
+#include "board/RotateButton.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "framework/core/MainManager.h"
+#include "framework/events/BoolArgs.h"
+#include "framework/events/EventHandler.h"
+#include "framework/events/EventManager.h"
+#include "framework/events/PoolIDArgs.h"
+
+using Zu::Managers::MainManager;
+using Zu::Managers::Events::BoolArgs;
+using Zu::Managers::Events::EventArgs;
+using Zu::Managers::Events::EventHandler;
+using Zu::Managers::Events::EventTypes;
+using Zu::Managers::Events::PoolIDArgs;
+
+namespace {
+
+constexpr const char* kRotateButtonTag = "RotateButton";
+constexpr const char* kSpecialCandyTag = "SpecialCandy";
+
+}  // namespace
+
+void PuzzleSelectSystem::Awake() {
+    mainCamera = Engine::Camera::main();
+    selectionActive = true;
+}
+
+void PuzzleSelectSystem::Initialize() {
+    auto* bus = MainManager::Instance()->EventManager();
+    const EventHandler end(this, &PuzzleSelectSystem::EndSelection);
+    bus->Register(EventTypes::LevelFail, end, true);
+    bus->Register(EventTypes::WinGameAndRewardedStart, end, true);
+    bus->Register(EventTypes::SpecialCandySkillActived,
+                  EventHandler(this, &PuzzleSelectSystem::SpecialCandySkillActived), true);
+}
+
+void PuzzleSelectSystem::Update() {
+    if (!selectionActive || !Engine::World::Current().input().PrimaryDownThisFrame()) return;
+    if (specialSkillActived)
+        SelectSpecialSkillNode();
+    else
+        SelectObject();
+}
+
+bool PuzzleSelectSystem::CastTapRay() {
+    // The camera may come after this component in the scene; look again.
+    if (!mainCamera) mainCamera = Engine::Camera::main();
+    if (!mainCamera) return false;
+    ray = mainCamera->ScreenPointToRay(Engine::World::Current().input().Position());
+    return true;
+}
+
+void PuzzleSelectSystem::SelectObject() {
+    if (!CastTapRay()) return;
+    if (!Engine::World::Current().physics().Raycast(ray, kRayDistance, selectableObjectLayer, &raycastHit)) return;
+    Engine::Collider& collider = *raycastHit.collider;
+    if (collider.tag() == kRotateButtonTag)
+        TapRotateButton(collider);
+    else if (collider.tag() == kSpecialCandyTag)
+        TapSpecialCandy(collider);
+}
+
+void PuzzleSelectSystem::TapRotateButton(Engine::Collider& collider) const {
+    if (auto* button = collider.gameObject().GetComponentInParent<RotateButton>()) button->ChangeNode();
+}
+
+void PuzzleSelectSystem::TapSpecialCandy(Engine::Collider& collider) const {
+    const auto* candy = collider.gameObject().GetComponentInParent<BaseCandyObject>();
+    if (Node* node = candy ? candy->Node() : nullptr) node->NodeExplosion(1);
+}
+
+void PuzzleSelectSystem::SelectSpecialSkillNode() {
+    if (!CastTapRay()) return;
+    Engine::Physics& physics = Engine::World::Current().physics();
+    if (!physics.Raycast(ray, kRayDistance, groundLayer, &raycastHit)) return;
+    if (physics.OverlapSphereNonAlloc(raycastHit.point, kSkillNodeRadius, nodeLayer, nearbyNodes) == 0) return;
+    Node* node = nearbyNodes.front()->gameObject().GetComponentInParent<Node>();
+    if (!node) return;
+    specialSkillActived = false;
+    GameClassesReferences::Instance()->BoardFillManager->SpecialSkill(*node, targetSpecialSkillPoolID);
+    auto* bus = MainManager::Instance()->EventManager();
+    bus->InvokeEvent(EventTypes::SpecialCandySkillUsed);
+    BoolArgs forceFill(true);
+    bus->InvokeEvent(EventTypes::MatchDetected, &forceFill);
+}
+
+void PuzzleSelectSystem::SpecialCandySkillActived(EventArgs* args) {
+    const auto* skill = dynamic_cast<PoolIDArgs*>(args);
+    if (!skill) return;
+    specialSkillActived = true;
+    targetSpecialSkillPoolID = skill->value;
+}
+
+void PuzzleSelectSystem::EndSelection(EventArgs*) { selectionActive = false; }

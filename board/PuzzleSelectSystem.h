@@ -1,0 +1,68 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Ray.h"
+#include "engine/physics/RaycastHit.h"
+#include "framework/core/IInitializable.h"
+#include "framework/core/PoolID.h"
+
+namespace Engine {
+class Camera;
+class Collider;
+}  // namespace Engine
+namespace Zu::Managers::Events {
+class EventArgs;
+}
+
+// Turns the player's taps on the board into game actions, at most one tap
+// per frame. Normally a tap on a rotate button turns it and a tap on a bomb
+// or rocket detonates it. Once the skill bar has armed a special skill, the
+// next tap that lands on the ground within 3 units of a node places the
+// skill's special candy on that node instead; taps that find no node keep
+// the skill armed, and no tap turns a button meanwhile. Selection ends for
+// the rest of the level when it is lost or the win sequence starts.
+class PuzzleSelectSystem : public Engine::Behaviour, public Zu::Managers::IInitializable {
+public:
+    static constexpr float kRayDistance = 1000.0f;
+    static constexpr float kSkillNodeRadius = 3.0f;
+
+    // Takes the scene's main camera.
+    void Awake() override;
+    // Registers EndSelection for LevelFail and WinGameAndRewardedStart and
+    // SpecialCandySkillActived, with automatic unregistration.
+    void Initialize() override;
+    void Update() override;
+
+    void SelectObject();
+    void SelectSpecialSkillNode();
+    // args: PoolIDArgs, the special candy to place. A second one while armed
+    // replaces the first.
+    void SpecialCandySkillActived(Zu::Managers::Events::EventArgs* args);
+    void EndSelection(Zu::Managers::Events::EventArgs* args);
+
+    bool SelectionActive() const { return selectionActive; }
+    bool SpecialSkillActived() const { return specialSkillActived; }
+
+    // Authored: the layers of the buttons' and special candies' colliders,
+    // of the ground under the board and of the nodes' colliders.
+    Engine::LayerMask selectableObjectLayer;
+    Engine::LayerMask groundLayer;
+    Engine::LayerMask nodeLayer;
+
+private:
+    // Builds the tap's ray; false without a main camera.
+    bool CastTapRay();
+    void TapRotateButton(Engine::Collider& collider) const;
+    void TapSpecialCandy(Engine::Collider& collider) const;
+
+    Engine::Ray ray;
+    Engine::RaycastHit raycastHit;
+    Engine::Ref<Engine::Camera> mainCamera;
+    bool selectionActive = true;
+    bool specialSkillActived = false;
+    PoolID targetSpecialSkillPoolID = PoolID::BombCandy;
+    std::vector<Engine::Collider*> nearbyNodes;
+};

@@ -1,0 +1,20 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace Engine {
+
+// The few file-system calls the layers above need, kept here so a web build
+// can serve them from its own packaged files.
+class FileSystem {
+public:
+    // Reads the whole file into *text. False, with *error holding the
+    // system's reason, when it cannot.
+    static bool ReadText(const std::filesystem::path& path, std::string* text, std::string* error);
+    static bool IsDirectory(const std::filesystem::path& path);
+    // The folder of the running executable; empty when the platform cannot
+    // tell.
+    static std::filesystem::path ExecutableFolder();
+};
+
+}  // namespace Engine

@@ -1,0 +1,192 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Query.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRaycaster.h"
+
+namespace Engine::UI {
+
+namespace {
+
+glm::vec2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+
+glm::mat4 LocalMatrix(const Transform& t) {
+    return glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+           glm::scale(glm::mat4(1.0f), t.localScale());
+}
+
+// What the walk itself needs of an object besides the node.
+struct Extras {
+    bool ownCanvas = false;
+    LayoutGroup* layout = nullptr;
+};
+
+// One pass over the object's components: its RectTransform, its graphic,
+// the canvas groups it adds to what the parent passed down, its layout
+// group, and whether it holds a canvas of its own.
+Extras Describe(GameObject& object, UiNode& node) {
+    Extras extras;
+    for (const auto& c : object.components()) {
+        Component* component = c.get();
+        if (component->IsDestroyed()) continue;
+        if (auto* rect = dynamic_cast<RectTransform*>(component)) {
+            if (!node.rectTransform) node.rectTransform = rect;
+        } else if (auto* graphic = dynamic_cast<Graphic*>(component)) {
+            if (!node.graphic && graphic->enabled()) node.graphic = graphic;
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
+            if (!group->enabled()) continue;
+            node.alpha *= group->alpha();
+            node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts();
+            node.interactable = node.interactable && group->interactable();
+        } else if (dynamic_cast<Canvas*>(component)) {
+            extras.ownCanvas = true;
+        } else if (auto* layout = dynamic_cast<LayoutGroup*>(component); layout && layout->enabled()) {
+            extras.layout = layout;
+        }
+    }
+    return extras;
+}
+
+class LayoutOnly : public UiNodeVisitor {
+public:
+    void Visit(const UiNode&) override {}
+};
+
+class FillDrawList : public UiNodeVisitor {
+public:
+    explicit FillDrawList(DrawList& list) : list_(list) {}
+    void Visit(const UiNode& node) override {
+        if (node.graphic && node.alpha > 0.0f) node.graphic->Populate(list_, node);
+    }
+
+private:
+    DrawList& list_;
+};
+
+}  // namespace
+
+void Canvas::SetReferenceResolution(const glm::vec2& resolution) {
+    referenceResolution_ = glm::max(resolution, glm::vec2(1.0f));
+}
+
+void Canvas::SetMatchWidthOrHeight(float match) { match_ = std::clamp(match, 0.0f, 1.0f); }
+
+float Canvas::scaleFactor() const {
+    const glm::vec2 screen = ScreenSize();
+    const float byWidth = std::log2(screen.x / referenceResolution_.x);
+    const float byHeight = std::log2(screen.y / referenceResolution_.y);
+    return std::exp2(byWidth + (byHeight - byWidth) * match_);
+}
+
+glm::vec2 Canvas::size() const { return ScreenSize() / scaleFactor(); }
+
+Rect Canvas::localRect() const {
+    const glm::vec2 s = size();
+    return {-s.x * 0.5f, -s.y * 0.5f, s.x, s.y};
+}
+
+glm::mat4 Canvas::LocalToScreen() const {
+    return glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(ScreenSize() * 0.5f, 0.0f)),
+                      glm::vec3(scaleFactor()));
+}
+
+void Canvas::Fit() {
+    transform().SetPosition(glm::vec3(ScreenSize() * 0.5f, 0.0f));
+    transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    // World scale is the scale factor even below a scaled parent (a nested canvas).
+    const Transform* parent = transform().parent();
+    const glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1.0f);
+    transform().SetLocalScale(glm::vec3(scaleFactor()) / parentScale);
+}
+
+void Canvas::Walk(UiNodeVisitor& visitor) {
+    Fit();
+    UiNode root;
+    root.object = &gameObject();
+    root.canvas = this;
+    root.rect = localRect();
+    root.localToScreen = LocalToScreen();
+    if (LayoutGroup* layout = Describe(gameObject(), root).layout) layout->Arrange(root.rect);
+    visitor.Visit(root);
+    WalkChildren(root, visitor);
+}
+
+void Canvas::WalkChildren(const UiNode& parent, UiNodeVisitor& visitor) {
+    for (Transform* child : parent.object->transform().children()) {
+        GameObject& object = child->gameObject();
+        if (object.IsDestroyed() || !object.activeSelf()) continue;
+        UiNode node;
+        node.object = &object;
+        node.canvas = this;
+        node.alpha = parent.alpha;
+        node.blocksRaycasts = parent.blocksRaycasts;
+        node.interactable = parent.interactable;
+        const Extras extras = Describe(object, node);
+        if (extras.ownCanvas) continue;  // it draws itself
+        if (node.rectTransform) {
+            node.rectTransform->Place(parent.rect);
+            node.rect = node.rectTransform->RectIn(parent.rect);
+        }
+        if (extras.layout) extras.layout->Arrange(node.rect);
+        node.localToScreen = parent.localToScreen * LocalMatrix(object.transform());
+        visitor.Visit(node);
+        WalkChildren(node, visitor);
+    }
+}
+
+const DrawList& Canvas::BuildDrawList() {
+    drawList_.Clear();
+    FillDrawList fill(drawList_);
+    Walk(fill);
+    return drawList_;
+}
+
+void Canvas::ActiveCanvases(std::vector<Canvas*>& out) {
+    out.clear();
+    VisitAllComponents(false, [&out](Component& c) {
+        if (auto* canvas = dynamic_cast<Canvas*>(&c); canvas && canvas->enabled()) out.push_back(canvas);
+        return true;
+    });
+    // Insertion sort: stable, and unlike std::stable_sort it needs no buffer
+    // (this runs for every pointer event and every frame).
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > 0 && out[j - 1]->sortingOrder() > out[j]->sortingOrder(); --j)
+            std::swap(out[j - 1], out[j]);
+}
+
+void Canvas::ForceUpdateCanvases() {
+    std::vector<Canvas*> canvases;
+    ActiveCanvases(canvases);
+    LayoutOnly layout;
+    for (Canvas* canvas : canvases) canvas->Walk(layout);
+}
+
+void Canvas::Awake() {
+    RectTransform::Of(gameObject());
+    Fit();
+}
+
+void Canvas::OnEnable() {
+    Fit();
+    World::Current().input().SetPointerRaycaster(&UiRaycaster::Instance());
+}
+
+void Canvas::LateUpdate() {
+    LayoutOnly layout;
+    Walk(layout);
+}
+
+}  // namespace Engine::UI

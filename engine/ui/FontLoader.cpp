@@ -1,0 +1,49 @@
+#include "engine/ui/FontLoader.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/ui/FontLoadError.h"
+
+namespace Engine::UI {
+
+namespace {
+
+std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path) {
+    std::error_code code;
+    if (std::filesystem::is_directory(path, code))
+        throw FontLoadError(fmt::format("font {}: is a folder, not a file", path.string()));
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw FontLoadError(fmt::format("font {}: cannot open: {}", path.string(), std::strerror(errno)));
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) throw FontLoadError(fmt::format("font {}: read failed", path.string()));
+    return bytes;
+}
+
+std::shared_ptr<Font> Cached(std::shared_ptr<Font>& slot, const char* path) {
+    if (!slot) slot = FontLoader::Load(path);
+    return slot;
+}
+
+}  // namespace
+
+std::shared_ptr<Font> FontLoader::Load(const std::filesystem::path& path, float bakedSize) {
+    return Font::FromTrueType(ReadAll(path), "font " + path.string(), bakedSize);
+}
+
+std::shared_ptr<Font> FontLoader::Regular() {
+    static std::shared_ptr<Font> font;
+    return Cached(font, kRegularPath);
+}
+
+std::shared_ptr<Font> FontLoader::Bold() {
+    static std::shared_ptr<Font> font;
+    return Cached(font, kBoldPath);
+}
+
+}  // namespace Engine::UI

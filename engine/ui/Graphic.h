@@ -1,0 +1,43 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+
+namespace Engine::UI {
+
+class DrawList;
+class RectTransform;
+struct UiNode;
+
+// Base of what a canvas draws: a colour, a tint on top of it (what a
+// Selectable's colour transition drives, so it never overwrites the colour a
+// game sets) and whether the pointer can hit it. The drawn colour is color x
+// tint, its alpha further multiplied by the canvas groups above.
+// A disabled graphic is neither drawn nor hit. An object shows one graphic:
+// the first enabled one among its components.
+class Graphic : public Behaviour {
+public:
+    const glm::vec4& color() const { return color_; }
+    void SetColor(const glm::vec4& color) { color_ = color; }
+    const glm::vec4& tint() const { return tint_; }
+    void SetTint(const glm::vec4& tint) { tint_ = tint; }
+    bool raycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool target) { raycastTarget_ = target; }
+
+    RectTransform& rectTransform() const;
+
+    // Appends this frame's quads; node describes the object as laid out.
+    virtual void Populate(DrawList& list, const UiNode& node) = 0;
+
+    void Awake() override;
+
+protected:
+    glm::vec4 DrawnColor(const UiNode& node) const;
+
+private:
+    glm::vec4 color_{1.0f};
+    glm::vec4 tint_{1.0f};
+    bool raycastTarget_ = true;
+};
+
+}  // namespace Engine::UI

@@ -1,0 +1,105 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/ui/DrawList.h"
+#include "engine/ui/FontLoader.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiNode.h"
+
+namespace Engine::UI {
+
+void Text::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    dirty_ = true;
+}
+
+const std::shared_ptr<Font>& Text::font() {
+    if (!font_) font_ = FontLoader::Regular();
+    return font_;
+}
+
+void Text::SetFont(std::shared_ptr<Font> font) {
+    font_ = std::move(font);
+    dirty_ = true;
+}
+
+void Text::SetFontSize(float size) {
+    fontSize_ = std::max(size, 0.0f);
+    dirty_ = true;
+}
+
+void Text::SetAlignment(TextAnchor alignment) {
+    alignment_ = alignment;
+    dirty_ = true;
+}
+
+void Text::SetHorizontalOverflow(HorizontalOverflow overflow) {
+    horizontal_ = overflow;
+    dirty_ = true;
+}
+
+void Text::SetVerticalOverflow(VerticalOverflow overflow) {
+    vertical_ = overflow;
+    dirty_ = true;
+}
+
+void Text::SetLineSpacing(float spacing) {
+    lineSpacing_ = spacing;
+    dirty_ = true;
+}
+
+TextLayout::Settings Text::SettingsFor(const glm::vec2& size) {
+    TextLayout::Settings settings;
+    settings.font = font().get();
+    settings.fontSize = fontSize_;
+    settings.alignment = alignment_;
+    settings.wrap = horizontal_ == HorizontalOverflow::Wrap;
+    settings.truncate = vertical_ == VerticalOverflow::Truncate;
+    settings.lineSpacing = lineSpacing_;
+    settings.size = size;
+    return settings;
+}
+
+const TextLayout& Text::LayoutFor(const glm::vec2& size) {
+    if (dirty_ || size != laidOutSize_) {
+        layout_.Build(text_, SettingsFor(size));
+        laidOutSize_ = size;
+        dirty_ = false;
+    }
+    return layout_;
+}
+
+const TextLayout& Text::layout() { return LayoutFor(rectTransform().rect().size()); }
+
+float Text::preferredWidth() {
+    TextLayout::Settings settings = SettingsFor(glm::vec2(std::numeric_limits<float>::max()));
+    settings.wrap = false;
+    settings.truncate = false;
+    measure_.Build(text_, settings);
+    return measure_.size().x;
+}
+
+float Text::preferredHeight() {
+    TextLayout::Settings settings = SettingsFor(rectTransform().rect().size());
+    settings.truncate = false;
+    measure_.Build(text_, settings);
+    return measure_.size().y;
+}
+
+void Text::Populate(DrawList& list, const UiNode& node) {
+    const glm::vec4 color = DrawnColor(node);
+    if (color.a <= 0.0f) return;
+    const TextLayout& laidOut = LayoutFor(node.rect.size());
+    const std::shared_ptr<Texture>& atlas = font()->atlas();
+    for (const TextLayout::Glyph& glyph : laidOut.glyphs()) {
+        Rect box = glyph.box;
+        box.x += node.rect.x;
+        box.y += node.rect.y;
+        list.AddRect(atlas, node.localToScreen, box, glyph.uv, color);
+    }
+}
+
+}  // namespace Engine::UI

@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/ui/Font.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextLayout.h"
+
+namespace Engine::UI {
+
+// A string drawn in the element's rectangle with a baked font (DejaVu Sans
+// unless set; loading it may throw FontLoadError the first time a text is
+// laid out). The layout is redone only when the text, its settings or the
+// rectangle's size change. Defaults: size 14, upper left, wrapping, lines
+// that do not fit the height dropped.
+class Text : public Graphic {
+public:
+    enum class HorizontalOverflow : std::int32_t { Wrap = 0, Overflow = 1 };
+    enum class VerticalOverflow : std::int32_t { Truncate = 0, Overflow = 1 };
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string text);
+    // The font in use; loads the default font when none was set.
+    const std::shared_ptr<Font>& font();
+    void SetFont(std::shared_ptr<Font> font);
+    float fontSize() const { return fontSize_; }
+    void SetFontSize(float size);
+    TextAnchor alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor alignment);
+    HorizontalOverflow horizontalOverflow() const { return horizontal_; }
+    void SetHorizontalOverflow(HorizontalOverflow overflow);
+    VerticalOverflow verticalOverflow() const { return vertical_; }
+    void SetVerticalOverflow(VerticalOverflow overflow);
+    float lineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float spacing);
+
+    // The width of the widest line without wrapping, and the height of the
+    // text wrapped at the current width, in canvas units.
+    float preferredWidth();
+    float preferredHeight();
+    // The layout for the current rectangle (glyph boxes from its bottom-left
+    // corner).
+    const TextLayout& layout();
+
+    void Populate(DrawList& list, const UiNode& node) override;
+
+private:
+    TextLayout::Settings SettingsFor(const glm::vec2& size);
+    const TextLayout& LayoutFor(const glm::vec2& size);
+
+    std::string text_;
+    std::shared_ptr<Font> font_;
+    float fontSize_ = 14.0f;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    HorizontalOverflow horizontal_ = HorizontalOverflow::Wrap;
+    VerticalOverflow vertical_ = VerticalOverflow::Truncate;
+    float lineSpacing_ = 1.0f;
+
+    TextLayout layout_;
+    TextLayout measure_;
+    glm::vec2 laidOutSize_{-1.0f};
+    bool dirty_ = true;
+};
+
+}  // namespace Engine::UI

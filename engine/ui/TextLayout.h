@@ -1,0 +1,72 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/ui/Rect.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace Engine::UI {
+
+class Font;
+
+// Lays a UTF-8 string out in a rectangle: lines broken at '\n' and, when
+// wrapping, at the last space that keeps a line inside the width (a word
+// wider than the line is broken between characters); each line aligned
+// within the width, the block within the height. Sizes are in the units of
+// the rectangle; fontSize is the em size. Nothing is allocated once the
+// vectors have grown to the longest text seen.
+class TextLayout {
+public:
+    struct Settings {
+        const Font* font = nullptr;
+        float fontSize = 14.0f;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        bool wrap = true;
+        // Drop the lines that do not fit the height entirely.
+        bool truncate = true;
+        // Multiplies the font's line height.
+        float lineSpacing = 1.0f;
+        glm::vec2 size{0.0f};
+    };
+    struct Glyph {
+        Rect box;  // from the rectangle's bottom-left corner
+        glm::vec4 uv{0.0f};
+    };
+
+    void Build(std::string_view text, const Settings& settings);
+
+    // Quads of the visible glyphs, in reading order (spaces have none).
+    const std::vector<Glyph>& glyphs() const { return glyphs_; }
+    // Every line, and those left after truncation.
+    int lineCount() const { return static_cast<int>(lines_.size()); }
+    int visibleLineCount() const { return visibleLines_; }
+    // The whole block before truncation: its widest line (trailing spaces
+    // left out) and its height from the first line's ascent to the last
+    // one's descent.
+    const glm::vec2& size() const { return size_; }
+
+private:
+    struct Line {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        float width = 0.0f;
+    };
+
+    void Decode(std::string_view text);
+    void BreakLines(const Settings& settings);
+    void EndLine(std::size_t begin, std::size_t end);
+    void PlaceGlyphs(const Settings& settings);
+    float Advance(char32_t c) const;
+
+    const Font* font_ = nullptr;
+    float scale_ = 1.0f;
+    std::vector<char32_t> codes_;
+    std::vector<Line> lines_;
+    std::vector<Glyph> glyphs_;
+    int visibleLines_ = 0;
+    glm::vec2 size_{0.0f};
+};
+
+}  // namespace Engine::UI

@@ -1,0 +1,172 @@
+#include "framework/pool/PoolingManager.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
+#include "framework/core/MainManager.h"
+#include "framework/events/EventHandler.h"
+#include "framework/events/EventManager.h"
+#include "framework/pool/PoolElement.h"
+#include "framework/pool/PoolIDName.h"
+
+namespace Zu::Managers {
+
+using Pool::PoolElement;
+
+namespace {
+
+constexpr glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
+
+}  // namespace
+
+void PoolingManager::Initialize() {
+    const auto& entries = poolingData->poolObjects;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto poolId = static_cast<PoolID>(i);
+        Queue& queue = objectPools[poolId];
+        for (int n = 0; n < entries[i].objectCount; ++n) {
+            Engine::GameObject* object = Engine::Instantiate(entries[i].objectPrefab, poolParent);
+            object->SetActive(false);
+            Register(*object, poolId, entries[i].goBackOnDisable);
+            queue.emplace_back(object);
+        }
+    }
+    Events::EventManager* bus = MainManager::Instance()->EventManager();
+    bus->Register(Events::EventTypes::LevelRestart, {this, &PoolingManager::ResetPool}, false);
+    bus->Register(Events::EventTypes::LevelFinish, {this, &PoolingManager::ResetPool}, false);
+}
+
+Engine::GameObject* PoolingManager::GetGameObjectById(PoolID poolId) {
+    return GetGameObjectById(poolId, glm::vec3(0.0f), kNoRotation);
+}
+
+Engine::GameObject* PoolingManager::GetGameObjectById(PoolID poolId, const Engine::Transform& objectTransform) {
+    return GetGameObjectById(poolId, objectTransform.position(), objectTransform.rotation());
+}
+
+Engine::GameObject* PoolingManager::GetGameObjectById(PoolID poolId, const glm::vec3& position) {
+    return GetGameObjectById(poolId, position, kNoRotation);
+}
+
+Engine::GameObject* PoolingManager::GetGameObjectById(PoolID poolId, const glm::vec3& position,
+                                                      const glm::quat& rotation) {
+    Engine::GameObject* object = Take(poolId, position, rotation);
+    if (object) object->SetActive(true);
+    return object;
+}
+
+Engine::GameObject* PoolingManager::GetGameObjectById(PoolID poolId, const glm::vec3& position,
+                                                      const glm::quat& rotation, const glm::vec3& targetScale) {
+    Engine::GameObject* object = Take(poolId, position, rotation);
+    if (!object) return nullptr;
+    object->transform().SetLocalScale(targetScale);
+    object->SetActive(true);
+    return object;
+}
+
+Engine::GameObject* PoolingManager::GetParticleById(PoolID poolId, const Engine::Transform& referance) {
+    return GetParticleById(poolId, referance.position(), glm::vec3(1.0f), nullptr);
+}
+
+Engine::GameObject* PoolingManager::GetParticleById(PoolID poolId, const Engine::Transform& referance,
+                                                    const glm::vec3& targetScale) {
+    return GetParticleById(poolId, referance.position(), targetScale, nullptr);
+}
+
+Engine::GameObject* PoolingManager::GetParticleById(PoolID poolId, const glm::vec3& position,
+                                                    const glm::vec3& targetScale,
+                                                    const Engine::Transform* parentInfo) {
+    Engine::GameObject* object = GetGameObjectById(poolId, position, kNoRotation);
+    if (!object) return nullptr;
+    object->transform().SetLocalScale(targetScale);
+    if (parentInfo) {
+        object->transform().SetParent(parentInfo->parent());
+        object->transform().SetLocalPosition(parentInfo->localPosition());
+    }
+    if (auto* effect = object->GetComponentInChildren<Engine::ParticleSystem>()) effect->Play();
+    return object;
+}
+
+Engine::GameObject* PoolingManager::GetTestGameObject() { return GetGameObjectById(testPoolId); }
+
+void PoolingManager::GoBackToPool(PoolElement& elementToGoBackToPool) {
+    objectPools[elementToGoBackToPool.PoolId()].emplace_back(&elementToGoBackToPool.gameObject());
+}
+
+void PoolingManager::GoBackToPool(Engine::GameObject& poolObject) {
+    poolObject.transform().SetParent(poolParent);
+    objectPools[poolObject.GetComponent<PoolElement>()->PoolId()].emplace_back(&poolObject);
+}
+
+void PoolingManager::GoBackToPool(PoolID poolId, Engine::GameObject& objectToAddPool) {
+    objectToAddPool.SetActive(false);
+    objectPools[poolId].emplace_back(&objectToAddPool);
+}
+
+void PoolingManager::PoolElementParentChanged(PoolElement& parentChangedObject) {
+    parentsChangedPoolObjects.emplace_back(&parentChangedObject);
+}
+
+void PoolingManager::ResetPool(Events::EventArgs*) {
+    for (const auto& element : parentsChangedPoolObjects)
+        if (element) element->transform().SetParent(poolParent);
+    parentsChangedPoolObjects.clear();
+    for (PoolElement* element : poolParent->gameObject().GetComponentsInChildren<PoolElement>(false))
+        element->gameObject().SetActive(false);
+}
+
+void PoolingManager::OnPoolElementDestroyed(PoolElement& destroyedPoolElement) {
+    Engine::Log::Write("element Destroyed : " + destroyedPoolElement.gameObject().name());
+}
+
+std::size_t PoolingManager::QueuedCount(PoolID poolId) const {
+    const auto found = objectPools.find(poolId);
+    return found == objectPools.end() ? 0 : found->second.size();
+}
+
+int PoolingManager::CreatedCount(PoolID poolId) const {
+    const auto found = createdCounts.find(poolId);
+    return found == createdCounts.end() ? 0 : found->second;
+}
+
+Engine::GameObject* PoolingManager::Take(PoolID poolId, const glm::vec3& position, const glm::quat& rotation) {
+    Engine::GameObject* object = TakeFromQueue(objectPools[poolId]);
+    if (!object) return Grow(poolId, position, rotation);
+    object->transform().SetPosition(position);
+    object->transform().SetRotation(rotation);
+    return object;
+}
+
+Engine::GameObject* PoolingManager::TakeFromQueue(Queue& queue) {
+    // Entries whose object died (it was destroyed with a scene it was left
+    // in) are dropped rather than handed out.
+    while (!queue.empty()) {
+        Engine::GameObject* object = queue.front().Get();
+        queue.pop_front();
+        if (object) return object;
+    }
+    return nullptr;
+}
+
+Engine::GameObject* PoolingManager::Grow(PoolID poolId, const glm::vec3& position, const glm::quat& rotation) {
+    const std::string_view name = Pool::PoolIDName(poolId);
+    for (const Pool::PoolObject& entry : poolingData->poolObjects) {
+        if (entry.poolName != name) continue;
+        Engine::GameObject* object = Engine::Instantiate(entry.objectPrefab, position, rotation);
+        object->transform().SetParent(poolParent);
+        Register(*object, poolId, entry.goBackOnDisable);
+        return object;
+    }
+    return nullptr;
+}
+
+void PoolingManager::Register(Engine::GameObject& object, PoolID poolId, bool goBackOnDisable) {
+    object.GetComponent<PoolElement>()->Initialize(goBackOnDisable, poolId);
+    ++createdCounts[poolId];
+}
+
+}  // namespace Zu::Managers

@@ -1,0 +1,97 @@
+#include "framework/scenes/GameManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Query.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/store/PlayerStore.h"
+#include "framework/core/EditorGameSettings.h"
+#include "framework/core/LevelInitializableCheck.h"
+#include "framework/core/ListExtension.h"
+#include "framework/core/MainManager.h"
+#include "framework/core/ZuMonoBehaviour.h"
+#include "framework/events/EventManager.h"
+#include "framework/events/EventRunner.h"
+#include "framework/events/LevelLoadedArgs.h"
+
+namespace Zu::Managers {
+
+namespace {
+
+Events::EventManager& Bus() { return *MainManager::Instance()->EventManager(); }
+
+}  // namespace
+
+void GameManager::Initialize() {
+    Bus().Register(Events::EventTypes::LevelRestart, {this, &GameManager::LoadLevel}, false);
+    Bus().Register(Events::EventTypes::LevelFinish, {this, &GameManager::LoadLevel}, false);
+    Bus().Register(Events::EventTypes::LevelSuccess, {this, &GameManager::LevelSuccess}, false);
+    Bus().Register(Events::EventTypes::LevelLoaded, {this, &GameManager::LevelLoaded}, false);
+}
+
+void GameManager::LoadLevel(Events::EventArgs*) {
+    Engine::World::Current().scenes().LoadSceneAsync("LevelLoaderScene", Engine::LoadSceneMode::Additive);
+}
+
+void GameManager::LevelLoaded(Events::EventArgs* args) {
+    MainManager* hub = MainManager::Instance();
+    if (const auto* loaded = dynamic_cast<const Events::LevelLoadedArgs*>(args)) {
+        if (!loaded->useManagerSceneLightSettings) {
+            Engine::SceneManager& scenes = Engine::World::Current().scenes();
+            Engine::Scene* scene = scenes.GetSceneByPath(hub->LastLoadedScene());
+            if (!scene) scene = scenes.GetSceneByName(hub->LastLoadedScene());
+            if (scene) scenes.SetActiveScene(*scene);
+        }
+        tutorialLevelCount = loaded->tutorialLevelCount;
+        totalLevelCount = loaded->totalLevelCount;
+        shuffle = loaded->shuffle;
+    }
+    Game::ZuMonoBehaviour::Initialize();
+    const Zu::Managers::EditorGameSettings* settings = hub->EditorGameSettings();
+    if (settings && settings->controllerType != ControllerType::None)
+        Bus().Register(Events::EventTypes::OnHoldStart, {this, &GameManager::StartGame}, false);
+    // A scene without one has nothing to initialise.
+    if (auto* check = Engine::FindObjectOfType<LevelInitializableCheck>()) check->LevelInitialized();
+}
+
+void GameManager::StartGame(Events::EventArgs*) {
+    Events::EventRunner::LevelStart();
+    Bus().Unregister(Events::EventTypes::OnHoldStart, {this, &GameManager::StartGame});
+}
+
+void GameManager::LevelSuccess(Events::EventArgs*) {
+    Engine::PlayerStore& store = Engine::World::Current().store();
+    const int level = store.GetInt("Level", 0) + 1;
+    store.SetInt("Level", level);
+
+    // An unreadable order counts as empty; the level manager rebuilds it at
+    // the next load.
+    Scene::LevelList stored;
+    std::string problem;
+    if (!Scene::LevelList::FromJson(store.GetString("LevelList"), &stored, &problem)) stored.levels.clear();
+    if (!IsEndOfPass(level, static_cast<int>(stored.levels.size()))) return;
+
+    Scene::LevelList renewed = CreateLevelList();
+    const int played = std::clamp(tutorialLevelCount, 0, static_cast<int>(renewed.levels.size()));
+    renewed.levels.erase(renewed.levels.begin(), renewed.levels.begin() + played);
+    if (shuffle) Zu::Extensions::ListExtension::Shuffle(renewed.levels);
+    store.SetString("LevelList", renewed.ToJson());
+}
+
+bool GameManager::IsEndOfPass(int level, int listLength) const {
+    if (level == listLength) return true;
+    // The remainder keeps the dividend's sign, as the rule wants; an empty
+    // list has no pass to end.
+    return listLength > 0 && level >= 1 && (level - totalLevelCount) % listLength == 0;
+}
+
+Scene::LevelList GameManager::CreateLevelList() const {
+    Scene::LevelList list;
+    for (int i = 0; i < totalLevelCount; ++i) list.levels.push_back(i);
+    return list;
+}
+
+}  // namespace Zu::Managers

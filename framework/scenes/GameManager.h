@@ -1,0 +1,44 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "framework/core/IInitializable.h"
+#include "framework/scenes/LevelList.h"
+
+namespace Zu::Managers::Events {
+class EventArgs;
+}
+
+namespace Zu::Managers {
+
+// The manager-scene component that reacts to the level events: it starts
+// scene changes, initialises each scene once it has loaded, and advances the
+// stored progress when a level is won.
+class GameManager : public Engine::Behaviour, public IInitializable {
+public:
+    // Registers, permanently and in this order: LevelRestart and LevelFinish
+    // -> LoadLevel, LevelSuccess -> LevelSuccess, LevelLoaded -> LevelLoaded.
+    void Initialize() override;
+
+    // Loads "LevelLoaderScene" additively; its loader takes over.
+    void LoadLevel(Events::EventArgs* args);
+    // Makes the loaded scene active (unless the manager scene's lighting is
+    // kept), copies the level counts, runs the ZuMonoBehaviour pass, listens
+    // for the first hold when a touch control is set, then initialises the
+    // scene through its LevelInitializableCheck.
+    void LevelLoaded(Events::EventArgs* args);
+    // Adds one to the stored "Level" and, at the end of a pass, stores a new
+    // order of the loop levels (shuffled if asked).
+    void LevelSuccess(Events::EventArgs* args);
+    // Raises LevelStart once, on the first hold.
+    void StartGame(Events::EventArgs* args);
+    // 0 .. totalLevelCount-1.
+    Scene::LevelList CreateLevelList() const;
+
+private:
+    bool IsEndOfPass(int level, int listLength) const;
+
+    int tutorialLevelCount = 0;
+    int totalLevelCount = 0;
+    bool shuffle = false;
+};
+
+}  // namespace Zu::Managers

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Zu::Managers::Scene {
+
+// The order in which the levels are played: indexes into the level scenes.
+// Stored under "LevelList" as compact JSON, {"levels":[0,1,2]}, and
+// {"levels":[]} when empty.
+class LevelList {
+public:
+    std::string ToJson() const;
+    // Reads the stored form into *list: other members are ignored and a
+    // missing "levels" gives an empty list. Text that is not such an object,
+    // or holds a level that is not a 32-bit integer, leaves *list alone and
+    // returns false with *problem saying why.
+    static bool FromJson(std::string_view text, LevelList* list, std::string* problem);
+
+    std::vector<std::int32_t> levels;
+};
+
+}  // namespace Zu::Managers::Scene
