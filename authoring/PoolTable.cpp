@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "authoring/BulletTemplate.h"
 #include "authoring/CandyTemplates.h"
 #include "authoring/EffectTemplates.h"
 #include "engine/core/GameObject.h"
@@ -35,7 +36,7 @@ std::shared_ptr<Zu::Managers::Pool::ScriptablePooling> PoolTable::Build(const Bo
         Entry(PoolID::BombCandy, CandyTemplates::BombCandy(look), counts.bombCandy),
         Entry(PoolID::BombExplosion, EffectTemplates::BombExplosion(look.effect), counts.bombExplosion),
         Entry(PoolID::RocketCandy, CandyTemplates::RocketCandy(look), counts.rocketCandy),
-        Entry(PoolID::RocketBullet, Bare(PoolID::RocketBullet), counts.rocketBullet),
+        Entry(PoolID::RocketBullet, BulletTemplate::Build(), counts.rocketBullet),
         Entry(PoolID::BoxOneSpecialTaskCandy, CandyTemplates::BoxOneSpecialTaskCandy(look), counts.specialTask),
         Entry(PoolID::BoxDoubleSpecialTaskCandy, CandyTemplates::BoxDoubleSpecialTaskCandy(look), counts.specialTask),
         Entry(PoolID::BalloonOneSpecialTaskCandy, CandyTemplates::BalloonOneSpecialTaskCandy(look),

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Rect.h"
-#include "engine/ui/UiNode.h"
+#include "engine/ui/UiNodeVisitor.h"
 
 namespace Engine::UI {
 

@@ -92,6 +92,7 @@ Font::Glyph ToGlyph(const stbtt_packedchar& c, const Packed& packed) {
 
 std::shared_ptr<Font> Font::FromTrueType(const std::vector<std::uint8_t>& data, const std::string& source,
                                          float bakedSize) {
+    bakedSize = std::max(bakedSize, 1.0f);
     stbtt_fontinfo info;
     const int offset = data.empty() ? -1 : stbtt_GetFontOffsetForIndex(data.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&info, data.data(), offset))

@@ -51,7 +51,7 @@ void LayoutGroup::Arrange(const Rect& rect) {
                             : innerMin.y + innerSize.y - (innerSize.y - total) * (1.0f - lead.y);
     ForEachLaidOutChild(transform(), [&](RectTransform& child) {
         const glm::vec2 size = child.sizeDelta();
-        glm::vec2 corner;
+        glm::vec2 corner(0.0f);
         corner[cross] = innerMin[cross] + (innerSize[cross] - size[cross]) * lead[cross];
         if (main == 0) {
             corner.x = along;

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/UiNode.h"
+#include "engine/ui/UiNodeVisitor.h"
 
 namespace Engine::UI {
 

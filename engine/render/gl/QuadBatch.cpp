@@ -70,11 +70,16 @@ void QuadBatch::Begin(const glm::mat4& viewProjection) {
 
 void QuadBatch::Add(GLuint texture, BlendMode blend, const glm::vec3 (&corners)[4], const glm::vec4& uvRect,
                     const glm::vec4& color) {
+    const glm::vec2 uvs[4] = {{uvRect.x, uvRect.y}, {uvRect.z, uvRect.y}, {uvRect.z, uvRect.w}, {uvRect.x, uvRect.w}};
+    Add(texture, blend, corners, uvs, color);
+}
+
+void QuadBatch::Add(GLuint texture, BlendMode blend, const glm::vec3 (&corners)[4], const glm::vec2 (&uvs)[4],
+                    const glm::vec4& color) {
     if (quads_ > 0 && (texture != currentTexture_ || blend != currentBlend_)) Flush();
     if (quads_ == static_cast<std::size_t>(kMaxQuads)) Flush();
     currentTexture_ = texture;
     currentBlend_ = blend;
-    const glm::vec2 uvs[4] = {{uvRect.x, uvRect.y}, {uvRect.z, uvRect.y}, {uvRect.z, uvRect.w}, {uvRect.x, uvRect.w}};
     const std::uint8_t rgba[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
     Vertex* v = &vertices_[quads_ * 4];
     for (int i = 0; i < 4; ++i) {

@@ -30,6 +30,10 @@ public:
     // pending first.
     void Add(GLuint texture, BlendMode blend, const glm::vec3 (&corners)[4], const glm::vec4& uvRect,
              const glm::vec4& color);
+    // Any convex quadrilateral, each corner with its own uv (the pieces of a
+    // radial fill); drawn as the triangles 0-1-2 and 0-2-3.
+    void Add(GLuint texture, BlendMode blend, const glm::vec3 (&corners)[4], const glm::vec2 (&uvs)[4],
+             const glm::vec4& color);
     // Draws what is pending.
     void Flush();
     void End();

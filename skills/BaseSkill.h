@@ -1,0 +1,23 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "framework/core/PoolID.h"
+
+class Node;
+
+// A skill asset: what a special candy does to the board when it explodes.
+// Shared and read-only; the pending work a skill starts lives in timers.
+class BaseSkill {
+public:
+    virtual ~BaseSkill() = default;
+
+    // The base does nothing.
+    virtual void SkillUse(Node& targetNode, float appendMultiplier);
+    // Places and plays the pooled effect FxPoolID at targetPosition +
+    // FxPositionAppend, scaled FxScale x appendMultiplier.
+    virtual void FxPlay(const glm::vec3& targetPosition, float appendMultiplier);
+
+    PoolID FxPoolID = PoolID::NodeExplosionFx;
+    glm::vec3 FxPositionAppend{0.0f};
+    float FxScale = 1.0f;
+};
