@@ -24,6 +24,8 @@ const char* CommandLine::Usage() {
            "                    beside or above the executable)\n"
            "  --seed N          seed of the random generator\n"
            "  --headless        no window and no sound\n"
+           "  --screenshot F    draw off-screen (no display needed) and write the last\n"
+           "                    frame to F as a PNG; needs --frames or --seconds\n"
            "  --help            show this text\n";
 }
 
@@ -51,6 +53,9 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         } else if (flag == "--data-dir") {
             ok = value(v) && !v.empty();
             line.dataDir = std::string(v);
+        } else if (flag == "--screenshot") {
+            ok = value(v) && !v.empty();
+            line.screenshot = std::string(v);
         } else if (flag == "--assets") {
             ok = value(v) && !v.empty();
             line.assetsDir = std::string(v);
@@ -62,6 +67,14 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             *error = "missing or bad value for " + std::string(flag);
             return std::nullopt;
         }
+    }
+    if (!line.screenshot.empty() && line.headless) {
+        *error = "--screenshot draws frames, which --headless does not";
+        return std::nullopt;
+    }
+    if (!line.screenshot.empty() && line.frames == 0 && line.seconds == 0.0) {
+        *error = "--screenshot needs --frames or --seconds to know which frame to keep";
+        return std::nullopt;
     }
     return line;
 }

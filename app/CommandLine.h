@@ -10,6 +10,7 @@ struct CommandLine {
     std::string dataDir;        // empty: the user's data folder
     std::string assetsDir;      // empty: found from the executable's folder
     std::uint64_t seed = 1;
+    std::string screenshot;     // non-empty: render off-screen, write the last frame here (PNG)
     bool headless = false;
     bool help = false;
 

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/HeadlessBackend.h"
+#include "engine/platform/sdl/ScreenshotBackend.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StoreLocation.h"
@@ -25,6 +26,18 @@ std::unique_ptr<Engine::SqliteStore> OpenStore(const CommandLine& line) {
     auto store = Engine::SqliteStore::Open(path, &error);
     if (!store) std::fprintf(stderr, "twirl: cannot open the player store: %s\n", error.c_str());
     return store;
+}
+
+// Runs on a fixed clock, so the picture shows the same moment on any machine.
+int RunForScreenshot(Engine::World& world, Engine::SdlBackend& window, Engine::RunLimits limits,
+                     const std::string& path) {
+    Engine::ScreenshotBackend shot(window);
+    Engine::RunFrameLoop(world, shot, limits);
+    if (!shot.Save(path)) {
+        std::fprintf(stderr, "twirl: cannot write the screenshot %s\n", path.c_str());
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -54,7 +67,9 @@ int main(int argc, char** argv) {
         Engine::RunFrameLoop(world, backend, limits);
         return 0;
     }
-    Engine::SdlBackend window;
+    Engine::SdlWindowSettings settings;
+    settings.hidden = settings.offscreen = !line->screenshot.empty();
+    Engine::SdlBackend window(settings);
     if (!window.valid()) {
         std::fprintf(stderr, "twirl: cannot open the game window: %s\n(--headless runs without one)\n",
                      window.error().c_str());
@@ -62,6 +77,7 @@ int main(int argc, char** argv) {
     }
     // Declared after the world so the device stops before the mixer goes.
     auto audio = Engine::AudioBackend::OpenDevice(world.audio());
+    if (!line->screenshot.empty()) return RunForScreenshot(world, window, limits, line->screenshot);
     Engine::RunFrameLoop(world, window, limits);
     return 0;
 }

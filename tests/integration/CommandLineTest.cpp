@@ -48,6 +48,15 @@ TEST(CommandLineTest, EveryOptionIsRead) {
     EXPECT_TRUE(Parse({"-h"}, &error)->help);
 }
 
+TEST(CommandLineTest, AScreenshotNamesItsFileAndWhenToTakeIt) {
+    std::string error;
+    const auto line = Parse({"--screenshot", "/tmp/menu.png", "--seconds", "1.5"}, &error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->screenshot, "/tmp/menu.png");
+    EXPECT_EQ(line->seconds, 1.5);
+    EXPECT_TRUE(Parse({}, &error)->screenshot.empty());
+}
+
 struct BadCase {
     std::vector<std::string> args;
     const char* mentions;  // the error names the offending option
@@ -70,6 +79,10 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithAReason) {
         {{"--seconds", "-1"}, "--seconds"},
         {{"--seed", "1.5"}, "--seed"},
         {{"--frames", "10", "--bogus"}, "--bogus"},
+        {{"--frames", "1", "--screenshot"}, "--screenshot"},
+        {{"--frames", "1", "--screenshot", ""}, "--screenshot"},
+        {{"--screenshot", "a.png"}, "--frames or --seconds"},
+        {{"--screenshot", "a.png", "--frames", "1", "--headless"}, "--headless"},
     };
     for (const BadCase& c : cases) {
         std::string error;
@@ -82,7 +95,7 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithAReason) {
 
 TEST(CommandLineTest, TheUsageListsTheOptions) {
     const std::string usage = CommandLine::Usage();
-    for (const char* option : {"--frames", "--seconds", "--data-dir", "--seed", "--headless", "--help"})
+    for (const char* option : {"--frames", "--seconds", "--data-dir", "--seed", "--headless", "--screenshot", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

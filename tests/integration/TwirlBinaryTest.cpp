@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <stb_image.h>
 
 #include "tests/support/TempDir.h"
 
@@ -119,6 +120,29 @@ TEST_F(TwirlBinaryTest, ADamagedStoreIsMovedAsideAndTheGameRuns) {
         aside += entry.path().filename().string().rfind("store.sqlite3.corrupt-", 0) == 0 ? 1 : 0;
     EXPECT_EQ(aside, 1);
     EXPECT_NE(run.output.find("started a fresh store"), std::string::npos) << run.output;
+}
+
+TEST_F(TwirlBinaryTest, AScreenshotRunWritesTheLastFrameWithoutADisplay) {
+    const fs::path shot = scratch.Path() / "frame.png";
+    // No SDL_VIDEODRIVER: the screenshot mode picks the off-screen driver itself.
+    const Outcome run = RunTwirl(scratch, {"--screenshot", shot.string(), "--frames", "3", "--data-dir", data.string()},
+                                 {"HOME=" + (scratch.Path() / "home").string(), "SDL_AUDIODRIVER=dummy",
+                                  "ASAN_OPTIONS=detect_leaks=0"});
+    ASSERT_TRUE(run.exited) << run.output;
+    EXPECT_EQ(run.status, 0) << run.output;
+    int w = 0, h = 0, channels = 0;
+    unsigned char* png = stbi_load(shot.c_str(), &w, &h, &channels, 4);
+    ASSERT_NE(png, nullptr) << run.output;
+    EXPECT_EQ(w, 540);
+    EXPECT_EQ(h, 960);
+    stbi_image_free(png);
+
+    const Outcome unwritable =
+        Twirl({"--screenshot", (scratch.Path() / "missing" / "frame.png").string(), "--frames", "1", "--data-dir",
+               data.string()});
+    ASSERT_TRUE(unwritable.exited);
+    EXPECT_NE(unwritable.status, 0);
+    EXPECT_NE(unwritable.output.find("frame.png"), std::string::npos) << unwritable.output;
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <stb_image.h>
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/FrameLoop.h"
+#include "engine/platform/sdl/ScreenshotBackend.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GradientBackground.h"
@@ -18,6 +20,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlApi.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/support/TempDir.h"
 
 namespace Engine {
 namespace {
@@ -183,6 +190,53 @@ TEST_F(SdlBackendTest, PresentDrawsTheMainCameraIntoTheWindow) {
     backend_->Present(world_);
     EXPECT_EQ(backend_->Capture().width(), 200);
     EXPECT_EQ(backend_->Capture().height(), 300);
+}
+
+TEST_F(SdlBackendTest, PresentDrawsTheInterfaceOverTheScene) {
+    auto* camera = GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<Camera>();
+    auto* bg = GameObject::Create("Background")->AddComponent<GradientBackground>();
+    bg->material()->SetColor(Material::kTopColor, {0, 0, 1, 1});
+    bg->material()->SetColor(Material::kBottomColor, {0, 0, 1, 1});
+    auto* canvas = GameObject::Create("Canvas")->AddComponent<UI::Canvas>();
+    GameObject* panel = GameObject::Create("Panel", &canvas->transform());
+    UI::RectTransform::Of(*panel).SetSizeDelta({540, 960});  // the middle quarter at 1080 x 1920
+    panel->AddComponent<UI::Image>()->SetColor({1, 1, 0, 1});
+    world_.Frame(1.0f / 60);
+    backend_->Present(world_);
+    const Image frame = backend_->Capture();
+    ASSERT_FALSE(frame.empty());
+    EXPECT_EQ(frame.At(270, 480), glm::vec4(1, 1, 0, 1));
+    EXPECT_EQ(frame.At(50, 50), glm::vec4(0, 0, 1, 1));
+}
+
+TEST_F(SdlBackendTest, AScreenshotRunKeepsAFixedClockAndSavesTheLastFrame) {
+    auto* bg = GameObject::Create("Background")->AddComponent<GradientBackground>();
+    bg->material()->SetColor(Material::kTopColor, {1, 0, 0, 1});
+    bg->material()->SetColor(Material::kBottomColor, {1, 0, 0, 1});
+    auto* camera = GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<Camera>();
+    ScreenshotBackend shot(*backend_, 0.25f);
+    const TempDir dir;
+    const std::string path = (dir.Path() / "shot.png").string();
+    EXPECT_FALSE(shot.Save(path)) << "no frame yet";
+
+    // Half a second on a quarter-second clock is two frames, however fast
+    // the machine draws them.
+    EXPECT_EQ(RunFrameLoop(world_, shot, RunLimits{0, 0.5}), 2u);
+    EXPECT_DOUBLE_EQ(Time::unscaledTime(), 0.5);
+    ASSERT_TRUE(shot.Save(path));
+    int w = 0, h = 0, channels = 0;
+    unsigned char* png = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(w, 540);
+    EXPECT_EQ(h, 960);
+    EXPECT_EQ(png[0], 255);
+    EXPECT_EQ(png[2], 0);
+    stbi_image_free(png);
+    EXPECT_FALSE(shot.Save((dir.Path() / "no-such-folder" / "shot.png").string()));
 }
 
 }  // namespace

@@ -53,13 +53,12 @@ void CurrencyUI::MoneyChangeRoutine(int nextAmount) {
     incrementRoutine = *routine;
 }
 
-bool CurrencyUI::CountStep(int nextAmount) {
+void CurrencyUI::CountStep(int nextAmount) {
     const float t = std::clamp(countProgress, 0.0f, 1.0f);
     currencyAmount = static_cast<int>(static_cast<float>(currencyAmount) +
                                       t * static_cast<float>(nextAmount - currencyAmount));
     ShowText();
     countProgress += 2.0f * Engine::Time::deltaTime();
-    return true;
 }
 
 void CurrencyUI::ShowText() { currencyAmountText->SetText(std::to_string(currencyAmount) + currencySign); }

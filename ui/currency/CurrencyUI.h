@@ -45,8 +45,8 @@ public:
 
 private:
     void ShowText();
-    // One frame of the count; false once it has ended.
-    bool CountStep(int nextAmount);
+    // One frame of the count: closes part of the gap, then moves the clock on.
+    void CountStep(int nextAmount);
 
     float punch = 0.2f;
     float punchDuration = 0.5f;

@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/CanvasPass.h"
 #include "engine/render/Image.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
@@ -35,6 +36,7 @@ void AskForContext() {
 SdlBackend::SdlBackend(const SdlWindowSettings& settings) {
     // Touches arrive as finger events; made-up mouse events would double them.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (settings.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         error_ = std::string("cannot start SDL video: ") + SDL_GetError();
         return;
@@ -55,7 +57,9 @@ SdlBackend::SdlBackend(const SdlWindowSettings& settings) {
     if (!renderer_->valid()) {
         error_ = "the built-in shaders did not build (see the log)";
         renderer_.reset();
+        return;
     }
+    CanvasPass::Install(*renderer_);
 }
 
 SdlBackend::~SdlBackend() {

@@ -22,6 +22,9 @@ struct SdlWindowSettings {
     int width = 540;
     int height = 960;
     bool hidden = false;
+    // SDL's off-screen video driver (EGL, no display needed) unless
+    // SDL_VIDEODRIVER names another.
+    bool offscreen = false;
 };
 
 // The desktop: an SDL2 window (resizable, high-density aware) with an OpenGL
@@ -30,8 +33,9 @@ struct SdlWindowSettings {
 // mouse events that SDL makes up from touches are ignored. Frames are paced
 // to Time::targetFrameRate when it is set. Present draws the frame through
 // the main camera (after the frame's destruction, so nothing destroyed this
-// frame shows) into a multisampled target of the window's size, copies it
-// to the window and swaps; the same pixels stay readable with Capture().
+// frame shows), the interface canvases on top, into a multisampled target
+// of the window's size, copies it to the window and swaps; the same pixels
+// stay readable with Capture().
 //
 // Without a display, SDL's "offscreen" video driver (SDL_VIDEODRIVER) gives
 // the same context through EGL.

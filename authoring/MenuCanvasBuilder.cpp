@@ -1,0 +1,315 @@
+#include "authoring/MenuCanvasBuilder.h"
+
+#include <string>
+
+#include "authoring/TemplateHolder.h"
+#include "authoring/UiSprites.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FontLoader.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/core/AudioID.h"
+#include "framework/core/MainManager.h"
+#include "framework/services/AssetManager.h"
+#include "audio/AudioManager.h"
+#include "ui/currency/CurrencyUI.h"
+#include "ui/panels/FailPanel.h"
+#include "ui/panels/GamePanel.h"
+#include "ui/panels/LoadingPanel.h"
+#include "ui/panels/MenuManager.h"
+#include "ui/panels/WinPanel.h"
+#include "ui/widgets/SafeArea.h"
+#include "ui/widgets/ZuButton.h"
+
+namespace {
+
+using Engine::GameObject;
+using Engine::UI::Image;
+using Engine::UI::RectTransform;
+using Engine::UI::Text;
+using Engine::UI::TextAnchor;
+using Zu::Managers::Menu::PanelManager;
+
+// Layout of the counters and cards, in canvas units.
+constexpr glm::vec2 kCounterSize{300.0f, 110.0f};
+constexpr float kCounterIcon = 96.0f;
+constexpr float kScreenMargin = 36.0f;
+constexpr float kSettingsSize = 120.0f;
+constexpr glm::vec2 kCardSize{880.0f, 860.0f};
+constexpr glm::vec2 kRibbonSize{780.0f, 170.0f};
+constexpr glm::vec2 kRewardSize{420.0f, 140.0f};
+constexpr glm::vec2 kCardButtonSize{640.0f, 180.0f};
+constexpr glm::vec2 kTrackSize{700.0f, 56.0f};
+constexpr float kTrackInset = 8.0f;
+
+// The pictures the canvas shares.
+struct Sprites {
+    std::shared_ptr<Engine::Sprite> counter;
+    std::shared_ptr<Engine::Sprite> coin;
+    std::shared_ptr<Engine::Sprite> circle;
+    std::shared_ptr<Engine::Sprite> gear;
+    std::shared_ptr<Engine::Sprite> card;
+    std::shared_ptr<Engine::Sprite> ribbon;
+    std::shared_ptr<Engine::Sprite> reward;
+    std::shared_ptr<Engine::Sprite> cardButton;
+    std::shared_ptr<Engine::Sprite> track;
+    std::shared_ptr<Engine::Sprite> fill;
+};
+
+Sprites MakeSprites(const MenuLook& look) {
+    Sprites s;
+    s.counter = UiSprites::RoundedRect(kCounterSize, kCounterSize.y * 0.5f);
+    s.coin = MenuCanvasBuilder::CoinSprite(look);
+    s.circle = UiSprites::Circle(128);
+    s.gear = UiSprites::Gear(128);
+    s.card = UiSprites::RoundedRect(kCardSize, 56.0f);
+    s.ribbon = UiSprites::RoundedRect(kRibbonSize, kRibbonSize.y * 0.5f);
+    s.reward = UiSprites::RoundedRect(kRewardSize, kRewardSize.y * 0.5f);
+    s.cardButton = UiSprites::RoundedRect(kCardButtonSize, kCardButtonSize.y * 0.5f);
+    s.track = UiSprites::RoundedRect(kTrackSize, kTrackSize.y * 0.5f, 1.0f);
+    const glm::vec2 fill = kTrackSize - 2.0f * kTrackInset;
+    s.fill = UiSprites::RoundedRect(fill, fill.y * 0.5f, 1.0f);
+    return s;
+}
+
+// An element at a point anchor, its pivot `pivot`, `position` from the anchor.
+RectTransform& Element(const std::string& name, GameObject& parent, glm::vec2 anchor, glm::vec2 pivot,
+                       glm::vec2 position, glm::vec2 size) {
+    GameObject* object = GameObject::Create(name, &parent.transform());
+    RectTransform& rect = RectTransform::Of(*object);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(pivot);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+RectTransform& Centered(const std::string& name, GameObject& parent, glm::vec2 anchor, glm::vec2 position,
+                        glm::vec2 size) {
+    return Element(name, parent, anchor, {0.5f, 0.5f}, position, size);
+}
+
+// Covers the parent, less an inset on every side.
+RectTransform& Stretched(const std::string& name, GameObject& parent, float inset = 0.0f) {
+    GameObject* object = GameObject::Create(name, &parent.transform());
+    RectTransform& rect = RectTransform::Of(*object);
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect.SetOffsetMin(glm::vec2(inset));
+    rect.SetOffsetMax(glm::vec2(-inset));
+    return rect;
+}
+
+Image& Picture(RectTransform& rect, std::shared_ptr<Engine::Sprite> sprite, const glm::vec4& color,
+               bool raycastTarget = false) {
+    auto* image = rect.gameObject().AddComponent<Image>();
+    image->SetSprite(std::move(sprite));
+    image->SetColor(color);
+    image->SetRaycastTarget(raycastTarget);
+    return *image;
+}
+
+Text& Label(RectTransform& rect, const std::string& text, float size, const glm::vec4& color, bool bold = true) {
+    auto* label = rect.gameObject().AddComponent<Text>();
+    if (bold) label->SetFont(Engine::UI::FontLoader::Bold());
+    label->SetText(text);
+    label->SetFontSize(size);
+    label->SetColor(color);
+    label->SetAlignment(TextAnchor::MiddleCenter);
+    label->SetHorizontalOverflow(Text::HorizontalOverflow::Overflow);
+    label->SetVerticalOverflow(Text::VerticalOverflow::Overflow);
+    label->SetRaycastTarget(false);
+    return *label;
+}
+
+void PlayClick() {
+    if (auto* audio = Zu::Managers::MainManager::Instance()->AudioManager()) audio->PlayAudio(AudioID::ButtonClick);
+}
+
+// A punching button; `action` runs after the punch and the click sound.
+ZuButton& PunchButton(RectTransform& rect, std::function<void()> action) {
+    GameObject& object = rect.gameObject();
+    auto* zu = object.AddComponent<ZuButton>();
+    object.AddComponent<Engine::UI::Button>()->onClick().AddListener([zu, action = std::move(action)] {
+        zu->OnClick();
+        PlayClick();
+        if (action) action();
+    });
+    return *zu;
+}
+
+// A panel covering the screen, faded by its own canvas group.
+template <typename Panel>
+Panel& PanelObject(const std::string& name, GameObject& canvas, const MenuLook::Fade& fade, bool active,
+                   float alpha) {
+    RectTransform& rect = Stretched(name, canvas);
+    GameObject& object = rect.gameObject();
+    object.AddComponent<Engine::UI::CanvasGroup>()->SetAlpha(alpha);
+    auto* panel = object.AddComponent<Panel>();
+    panel->appearTime = fade.appearTime;
+    panel->disappearTime = fade.disappearTime;
+    object.SetActive(active);
+    return *panel;
+}
+
+Engine::Template CurrencyUITemplate(const MenuLook& look, const Sprites& sprites) {
+    const MenuLook::Colors colors = look.colors;
+    return {"CurrencyUI", [colors, sprites](GameObject& root) {
+                RectTransform::Of(root).SetSizeDelta(kCounterSize);
+                auto* counter = root.AddComponent<Zu::Managers::Menu::CurrencyUI>();
+                RectTransform& body = Stretched("Body", root);
+                Picture(body, sprites.counter, colors.counterBack);
+                RectTransform& icon = Element("Icon", body.gameObject(), {0.0f, 0.5f}, {0.5f, 0.5f},
+                                              {kCounterSize.y * 0.5f, 0.0f}, glm::vec2(kCounterIcon));
+                counter->currencyImage = &Picture(icon, sprites.coin, glm::vec4(1.0f));
+                RectTransform& amount = Stretched("Amount", body.gameObject());
+                amount.SetOffsetMin({kCounterSize.y, 0.0f});
+                amount.SetOffsetMax({-kCounterSize.y * 0.25f, 0.0f});
+                counter->currencyAmountText = &Label(amount, "0", 60.0f, colors.counterText);
+                counter->flyCurrencyTargetTransform = &icon.transform();
+                counter->punchAnimationParent = &body.transform();
+            }};
+}
+
+Zu::Managers::Menu::GamePanel& BuildGamePanel(GameObject& canvas, const MenuLook& look, const Sprites& sprites) {
+    // Fades in when the menu initialises it.
+    auto& panel = PanelObject<Zu::Managers::Menu::GamePanel>("GamePanel", canvas, look.gamePanel, true, 0.0f);
+    RectTransform& frame = Stretched("SafeFrame", panel.gameObject());
+    frame.gameObject().AddComponent<SafeArea>();
+
+    RectTransform& currencies = Element("CurrencyParent", frame.gameObject(), {0.0f, 1.0f}, {0.0f, 1.0f},
+                                        {kScreenMargin, -kScreenMargin}, {2.0f * kCounterSize.x + 20.0f, kCounterSize.y});
+    auto* row = currencies.gameObject().AddComponent<Engine::UI::LayoutGroup>();
+    row->SetSpacing(20.0f);
+    row->SetChildAlignment(TextAnchor::MiddleLeft);
+    panel.currencyParent = &currencies.transform();
+
+    RectTransform& settings = Element("SettingsButton", frame.gameObject(), {1.0f, 1.0f}, {1.0f, 1.0f},
+                                      {-kScreenMargin, -kScreenMargin}, glm::vec2(kSettingsSize));
+    Picture(settings, sprites.circle, look.colors.settingsButton, true);
+    PunchButton(settings, {});
+    Picture(Centered("Icon", settings.gameObject(), {0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(kSettingsSize * 0.7f)),
+            sprites.gear, look.colors.settingsIcon);
+    panel.settingsButton = &settings.gameObject();
+    return panel;
+}
+
+struct CardText {
+    const std::string& title;
+    const std::string& button;
+    const char* buttonName;
+    glm::vec4 accent;
+    glm::vec4 buttonColor;
+    int reward;
+};
+
+// The level card of the fail and win panels; returns the level text.
+Text& BuildCard(PanelManager& panel, const MenuLook& look, const Sprites& sprites, const CardText& card,
+                std::function<void()> onButton) {
+    GameObject& root = panel.gameObject();
+    const MenuLook::Colors& colors = look.colors;
+    Picture(RectTransform::Of(root), nullptr, colors.backdrop, true);  // dims the level, takes its taps
+    Picture(Centered("Shadow", root, {0.5f, 0.5f}, {0.0f, -18.0f}, kCardSize), sprites.card, colors.cardShadow);
+    GameObject& body = Centered("Card", root, {0.5f, 0.5f}, {0.0f, 0.0f}, kCardSize).gameObject();
+    Picture(RectTransform::Of(body), sprites.card, colors.card);
+
+    RectTransform& ribbon = Centered("Ribbon", body, {0.5f, 1.0f}, {0.0f, 0.0f}, kRibbonSize);
+    Picture(ribbon, sprites.ribbon, card.accent);
+    Label(Stretched("Title", ribbon.gameObject()), card.title, 76.0f, colors.titleText);
+
+    Text& level = Label(Element("Level", body, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -150.0f}, {800.0f, 110.0f}),
+                        "Level 1", 84.0f, colors.bodyText);
+    Label(Element("Caption", body, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -290.0f}, {800.0f, 60.0f}),
+          look.texts.rewardCaption, 44.0f, colors.captionText, false);
+
+    RectTransform& reward = Element("Reward", body, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -370.0f}, kRewardSize);
+    Picture(reward, sprites.reward, glm::vec4(glm::vec3(card.accent), 0.18f));
+    Picture(Element("Coin", reward.gameObject(), {0.0f, 0.5f}, {0.5f, 0.5f}, {kRewardSize.y * 0.5f, 0.0f},
+                    glm::vec2(110.0f)),
+            sprites.coin, glm::vec4(1.0f));
+    RectTransform& amount = Stretched("Amount", reward.gameObject());
+    amount.SetOffsetMin({kRewardSize.y * 0.8f, 0.0f});
+    Label(amount, "+" + std::to_string(card.reward), 84.0f, colors.bodyText);
+
+    RectTransform& button =
+        Element(card.buttonName, body, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f}, kCardButtonSize);
+    Picture(button, sprites.cardButton, card.buttonColor, true);
+    PunchButton(button, std::move(onButton));
+    Label(Stretched("Label", button.gameObject()), card.button, 72.0f, colors.buttonText);
+    return level;
+}
+
+PanelManager& BuildFailPanel(GameObject& canvas, const MenuLook& look, const Sprites& sprites) {
+    auto& panel = PanelObject<Zu::Managers::Menu::FailPanel>("FailPanel", canvas, look.failPanel, false, 0.0f);
+    const CardText card{look.texts.failTitle, look.texts.restartButton, "RestartButton", look.colors.failAccent,
+                        look.colors.restartButton, Zu::Managers::Menu::FailPanel::kCoinReward};
+    panel.levelText = &BuildCard(panel, look, sprites, card, [p = &panel] { p->HandleRestartButton(); });
+    return panel;
+}
+
+PanelManager& BuildWinPanel(GameObject& canvas, const MenuLook& look, const Sprites& sprites) {
+    auto& panel = PanelObject<Zu::Managers::Menu::WinPanel>("WinPanel", canvas, look.winPanel, false, 0.0f);
+    const CardText card{look.texts.winTitle, look.texts.nextButton, "NextButton", look.colors.winAccent,
+                        look.colors.nextButton, Zu::Managers::Menu::WinPanel::kCoinReward};
+    panel.levelText = &BuildCard(panel, look, sprites, card, [p = &panel] { p->HandleNextLevel(); });
+    return panel;
+}
+
+Zu::Managers::Menu::LoadingPanel& BuildLoadingPanel(GameObject& canvas, const MenuLook& look,
+                                                    const Sprites& sprites) {
+    auto& panel = PanelObject<Zu::Managers::Menu::LoadingPanel>("LoadingPanel", canvas, look.loadingPanel, true, 1.0f);
+    GameObject& root = panel.gameObject();
+    const MenuLook::Colors& colors = look.colors;
+    for (const MenuLook::Gradient& g : look.loadingBackgrounds)
+        panel.BgSprites.push_back(UiSprites::Backdrop(g.top, g.bottom));
+    panel.BgImage = &Picture(Stretched("Background", root), panel.BgSprites.front(), glm::vec4(1.0f), true);
+
+    Label(Centered("TitleShadow", root, {0.5f, 0.62f}, {0.0f, -12.0f}, {1000.0f, 260.0f}), look.texts.loadingTitle,
+          200.0f, {0.0f, 0.0f, 0.0f, 0.22f});
+    Label(Centered("Title", root, {0.5f, 0.62f}, {0.0f, 0.0f}, {1000.0f, 260.0f}), look.texts.loadingTitle, 200.0f,
+          colors.loadingTitle);
+    Label(Centered("Hint", root, {0.5f, 0.24f}, {0.0f, 80.0f}, {700.0f, 70.0f}), look.texts.loadingHint, 48.0f,
+          colors.loadingTitle, false);
+    RectTransform& track = Centered("Track", root, {0.5f, 0.24f}, {0.0f, 0.0f}, kTrackSize);
+    Picture(track, sprites.track, colors.progressTrack);
+    Image& fill = Picture(Stretched("Fill", track.gameObject(), kTrackInset), sprites.fill, colors.progressFill);
+    fill.SetType(Image::Type::Filled);
+    fill.SetFillMethod(Engine::UI::FillMethod::Horizontal);
+    fill.SetFillOrigin(Engine::UI::FillOrigin::Left);
+    fill.SetFillAmount(0.0f);
+    panel.ProgressImage = &fill;
+    return panel;
+}
+
+}  // namespace
+
+Zu::Managers::MenuManager* MenuCanvasBuilder::Build(GameObject& parent, const MenuLook& look,
+                                                    Zu::Managers::AssetManager& assets) {
+    Engine::World& world = Engine::World::Current();
+    world.BeginConstruction();
+    const Sprites sprites = MakeSprites(look);
+    GameObject* canvasObject = GameObject::Create("MenuCanvas", &parent.transform());
+    canvasObject->AddComponent<Engine::UI::Canvas>();
+    auto* menu = canvasObject->AddComponent<Zu::Managers::MenuManager>();
+    auto* counter = canvasObject->AddComponent<TemplateHolder>();
+    counter->value = CurrencyUITemplate(look, sprites);
+    assets.prefabData.push_back({"CurrencyUI", &counter->value});
+
+    // Later siblings draw on top: the loading screen over everything.
+    menu->gamePanel = &BuildGamePanel(*canvasObject, look, sprites);
+    menu->failPanel = &BuildFailPanel(*canvasObject, look, sprites);
+    menu->successPanel = &BuildWinPanel(*canvasObject, look, sprites);
+    menu->loadingPanel = &BuildLoadingPanel(*canvasObject, look, sprites);
+    world.EndConstruction();
+    return menu;
+}
+
+std::shared_ptr<Engine::Sprite> MenuCanvasBuilder::CoinSprite(const MenuLook& look) {
+    return UiSprites::Coin(128, look.colors.coinFace, look.colors.coinRim);
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+namespace Engine {
+class GameObject;
+class Sprite;
+}  // namespace Engine
+namespace Engine::UI {
+class Image;
+class RectTransform;
+class Text;
+}  // namespace Engine::UI
+
+// Small steps for laying out interface objects in code, shared by the HUD
+// pieces' builders (skill bar, tutorial overlay, win reward emitters).
+class UiBuild {
+public:
+    // An element at a point anchor of parent, centred on its pivot.
+    static Engine::UI::RectTransform& Element(const std::string& name, Engine::GameObject& parent,
+                                              const glm::vec2& anchor, const glm::vec2& position,
+                                              const glm::vec2& size);
+    // Covers the parent.
+    static Engine::UI::RectTransform& Stretched(const std::string& name, Engine::GameObject& parent);
+    static Engine::UI::Image& Picture(Engine::UI::RectTransform& rect, std::shared_ptr<Engine::Sprite> sprite,
+                                      const glm::vec4& color, bool raycastTarget = false);
+    // Bold, centred, never a ray-cast target.
+    static Engine::UI::Text& Label(Engine::UI::RectTransform& rect, const std::string& text, float size,
+                                   const glm::vec4& color);
+};

@@ -1,0 +1,76 @@
+#include "skills/SpecialSkill.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/store/PlayerStore.h"
+#include "framework/core/ICurrencyTable.h"
+#include "framework/core/MainManager.h"
+#include "framework/events/EventManager.h"
+#include "framework/events/EventRunner.h"
+#include "framework/events/PoolIDArgs.h"
+#include "framework/events/StringArgs.h"
+#include "ui/widgets/ZuButton.h"
+
+using Zu::Managers::MainManager;
+using Zu::Managers::Events::EventHandler;
+using Zu::Managers::Events::EventTypes;
+
+namespace {
+
+constexpr int kCoins = 0;
+
+Engine::PlayerStore& Store() { return Engine::World::Current().store(); }
+Zu::Managers::Events::EventManager& Bus() { return *MainManager::Instance()->EventManager(); }
+
+}  // namespace
+
+void SpecialSkill::Initialize() {
+    Bus().Register(EventTypes::LevelLoaded, EventHandler(this, &SpecialSkill::LevelLoaded), false);
+}
+
+void SpecialSkill::LevelLoaded(Zu::Managers::Events::EventArgs*) {
+    CheckLock();
+    UpdateButton();
+}
+
+void SpecialSkill::CheckLock() {
+    const int level = Store().GetInt("Level", 0);
+    Lock = level + 1 < LockLevel;
+    LockObjects->SetActive(Lock);
+    UnlockObjects->SetActive(!Lock);
+}
+
+void SpecialSkill::UpdateButton() {
+    if (Lock) return;
+    Active = Store().GetInt(Name, 0) == 1;
+    SellObjects->SetActive(!Active);
+    AmauntObjects->SetActive(Active);
+}
+
+void SpecialSkill::SellButtonClick() {
+    if (Lock) return;
+    if (Active) {
+        Arm();
+    } else if (MainManager::Instance()->CurrencyManager<Zu::Managers::ICurrencyTable>()->CurrencyAmount(kCoins) <
+               Price) {
+        Zu::Managers::Events::StringArgs args(kNoMoneyText);
+        Bus().InvokeEvent(EventTypes::InfoTextOpen, &args);
+    } else {
+        Buy();
+    }
+    ZuButton->Punch();
+}
+
+// The charge goes the moment the skill is armed, before any node is chosen.
+void SpecialSkill::Arm() {
+    Zu::Managers::Events::PoolIDArgs args(TargetSpecialCandyPoolID);
+    Bus().InvokeEvent(EventTypes::SpecialCandySkillActived, &args);
+    Store().SetInt(Name, 0);
+    UpdateButton();
+}
+
+void SpecialSkill::Buy() {
+    Zu::Managers::Events::EventRunner::SpendCurrency(kCoins, Price, false);
+    Store().SetInt(Name, 1);
+    UpdateButton();
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "framework/core/IInitializable.h"
+#include "framework/core/PoolID.h"
+
+namespace Engine {
+class GameObject;
+}
+namespace Zu::Managers::Events {
+class EventArgs;
+}
+
+class ZuButton;
+
+// One button of the skill bar: sells a charge of a special candy and arms
+// it. Locked below LockLevel; unlocked it costs Price coins, which buys one
+// charge kept in the store under Name (1 held, 0 or absent none). A tap with
+// a charge held spends it at once and arms the skill (the board's selection
+// then places the candy on the next tapped node); a tap without one buys a
+// charge, or says "NO MONEY" when the coins are short. A second tap after
+// buying is what arms it.
+//
+// Lives on the menu canvas and is initialised once; it does nothing until
+// the first LevelLoaded, which (like every later one) refreshes the lock and
+// the charge display.
+class SpecialSkill : public Engine::Behaviour, public Zu::Managers::IInitializable {
+public:
+    static constexpr const char* kNoMoneyText = "NO MONEY";
+
+    // Registers LevelLoaded for the whole run.
+    void Initialize() override;
+    void LevelLoaded(Zu::Managers::Events::EventArgs* args);
+    // Lock from the stored "Level" (0-based); shows the lock or unlock objects.
+    void CheckLock();
+    // Unlocked only: reads the charge and shows the price or the amount.
+    void UpdateButton();
+    // Bound to the button's click.
+    void SellButtonClick();
+
+    bool Lock = false;
+    bool Active = false;
+    // Authored.
+    PoolID TargetSpecialCandyPoolID = PoolID::BombCandy;
+    std::string Name;
+    int LockLevel = 1;
+    int Price = 100;
+    Engine::GameObject* LockObjects = nullptr;
+    Engine::GameObject* UnlockObjects = nullptr;
+    Engine::GameObject* SellObjects = nullptr;
+    Engine::GameObject* AmauntObjects = nullptr;
+    ::ZuButton* ZuButton = nullptr;
+
+private:
+    void Arm();
+    void Buy();
+};

@@ -1,0 +1,24 @@
+#include "ui/panels/FailPanel.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/store/PlayerStore.h"
+#include "engine/ui/Text.h"
+#include "framework/events/EventRunner.h"
+
+namespace Zu::Managers::Menu {
+
+void FailPanel::Appear(Events::EventArgs* eventArgs) {
+    PanelManager::Appear(eventArgs);
+    Events::EventRunner::EarnCurrency(0, kCoinReward, false);
+    // "Level" still holds the lost level's index.
+    levelText->SetText("Level " + std::to_string(Engine::World::Current().store().GetInt("Level", 0) + 1));
+}
+
+void FailPanel::HandleRestartButton() {
+    Disappear();
+    Events::EventRunner::LoadSceneStart(false);
+}
+
+}  // namespace Zu::Managers::Menu

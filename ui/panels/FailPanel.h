@@ -1,0 +1,22 @@
+#pragma once
+#include "ui/panels/PanelManager.h"
+
+namespace Engine::UI {
+class Text;
+}
+
+namespace Zu::Managers::Menu {
+
+// Shown when a level is lost: names the level and grants a consolation of
+// coins each time it appears. Its restart button reloads the same level.
+class FailPanel : public PanelManager {
+public:
+    static constexpr int kCoinReward = 50;
+
+    void Appear(Events::EventArgs* eventArgs) override;
+    void HandleRestartButton();
+
+    Engine::UI::Text* levelText = nullptr;  // authored
+};
+
+}  // namespace Zu::Managers::Menu

@@ -1,0 +1,28 @@
+#include "ui/panels/WinPanel.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/store/PlayerStore.h"
+#include "engine/ui/Text.h"
+#include "framework/core/MainManager.h"
+#include "framework/events/EventManager.h"
+#include "framework/events/EventRunner.h"
+
+namespace Zu::Managers::Menu {
+
+void WinPanel::Appear(Events::EventArgs* eventArgs) {
+    PanelManager::Appear(eventArgs);
+    // The win has already moved "Level" on, so it is the one-based number of
+    // the level just played.
+    levelText->SetText("Level " + std::to_string(Engine::World::Current().store().GetInt("Level", 0)));
+    Events::EventRunner::EarnCurrency(0, kCoinReward, false);
+}
+
+void WinPanel::HandleNextLevel() {
+    MainManager::Instance()->EventManager()->InvokeEvent(Events::EventTypes::SetNextLoadSceneMainMenu);
+    Disappear();
+    Events::EventRunner::LoadSceneStart(true);
+}
+
+}  // namespace Zu::Managers::Menu
