@@ -51,7 +51,7 @@ std::shared_ptr<Engine::Sprite> UiSprites::Gear(int pixels) {
         const float outer = size * (0.34f + 0.11f * tooth);
         const float r = RadiusAt(uv, pixels);
         const float wheel = Coverage(r - outer);
-        const float hole = Coverage(size * 0.14f - r);
+        const float hole = Coverage(r - size * 0.14f);
         return White(wheel * (1.0f - hole));
     }));
 }

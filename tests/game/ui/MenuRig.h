@@ -41,6 +41,7 @@ public:
         for (std::string& sign : signs) {
             Zu::Managers::Currencies::Currency currency;
             currency.currencySign = std::move(sign);
+            currency.currencyImage = MenuCanvasBuilder::CoinSprite(look);
             currencies.currencies.push_back(std::move(currency));
         }
         editor.failPanelAppearTime = kFailDelay;

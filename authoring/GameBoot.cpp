@@ -1,0 +1,39 @@
+#include "authoring/GameBoot.h"
+
+#include <string>
+
+#include "authoring/GameContent.h"
+#include "authoring/GameContentLoader.h"
+#include "authoring/LevelSceneBuilder.h"
+#include "authoring/MainMenuSceneBuilder.h"
+#include "authoring/ManagerSceneBuilder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "framework/scenes/LevelLoader.h"
+#include "framework/scenes/SceneUnloader.h"
+
+std::shared_ptr<GameContent> GameBoot::LoadContent() { return GameContentLoader::Load(); }
+
+void GameBoot::RegisterScenes(Engine::World& world, std::shared_ptr<GameContent> content) {
+    Engine::SceneManager& scenes = world.scenes();
+    scenes.RegisterScene(kManagerScene, [content](Engine::Scene&) { ManagerSceneBuilder::Build(*content); });
+    scenes.RegisterScene(kLoaderScene, [content](Engine::Scene&) {
+        Engine::GameObject::Create("LevelLoader")->AddComponent<Zu::Managers::Scene::LevelLoader>()->levelManager =
+            &content->levelManager;
+    });
+    scenes.RegisterScene(kEmptyScene, [](Engine::Scene&) {
+        Engine::GameObject::Create("SceneUnloader")->AddComponent<Zu::Managers::Scene::SceneUnloader>();
+    });
+    scenes.RegisterScene(content->levelManager.MainMenuScene.ScenePath(),
+                         [content](Engine::Scene&) { MainMenuSceneBuilder::Build(*content); });
+    const auto& paths = content->levelManager.scenes;
+    for (std::size_t i = 0; i < paths.size() && i < content->levels.size(); ++i) {
+        const std::string name = Zu::Managers::LevelManager::NameFromPath(paths[i].ScenePath());
+        scenes.RegisterScene(paths[i].ScenePath(), [content, i, name](Engine::Scene&) {
+            LevelSceneBuilder::Build(*content, content->levels[i], name.c_str());
+        });
+    }
+}
+
+void GameBoot::Start(Engine::World& world) { world.scenes().LoadSceneAsync(kManagerScene, Engine::LoadSceneMode::Single); }

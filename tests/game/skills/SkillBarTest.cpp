@@ -1,0 +1,214 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "authoring/SkillBarBuilder.h"
+#include "board/Node.h"
+#include "board/PuzzleSelectSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/store/PlayerStore.h"
+#include "engine/ui/Canvas.h"
+#include "framework/core/MainManager.h"
+#include "framework/events/CurrencyArgs.h"
+#include "framework/events/EventManager.h"
+#include "framework/events/PoolIDArgs.h"
+#include "framework/events/StringArgs.h"
+#include "skills/SpecialSkill.h"
+#include "skills/SpecialSkillParent.h"
+#include "tests/support/BoardPlayRig.h"
+#include "ui/currency/CurrencyManager.h"
+
+namespace TwirlTests {
+namespace {
+
+using Zu::Managers::Events::CurrencyArgs;
+using Zu::Managers::Events::EventArgs;
+using Zu::Managers::Events::EventTypes;
+using Zu::Managers::Events::PoolIDArgs;
+using Zu::Managers::Events::StringArgs;
+
+// What the skill bar says on the bus, as short lines: "info NO MONEY",
+// "spent 100", "armed 5" (the pool id).
+class SkillProbe {
+public:
+    explicit SkillProbe(Zu::Managers::Events::EventManager& bus) {
+        bus.Register(EventTypes::InfoTextOpen, {this, &SkillProbe::Info}, false);
+        bus.Register(EventTypes::CurrencySpent, {this, &SkillProbe::Spent}, false);
+        bus.Register(EventTypes::SpecialCandySkillActived, {this, &SkillProbe::Armed}, false);
+    }
+    std::vector<std::string> lines;
+
+private:
+    void Info(EventArgs* args) { lines.push_back("info " + dynamic_cast<StringArgs&>(*args).value); }
+    void Spent(EventArgs* args) {
+        lines.push_back("spent " + std::to_string(dynamic_cast<CurrencyArgs&>(*args).changeAmount));
+    }
+    void Armed(EventArgs* args) {
+        lines.push_back("armed " + std::to_string(static_cast<int>(dynamic_cast<PoolIDArgs&>(*args).value)));
+    }
+};
+
+const std::vector<std::string> kStillBoard{"RYBT", "BTRY", "RYBT", "BTRY"};
+
+// A playable board with the skill bar on a canvas beside it: a bomb from
+// level 3 and a rocket from level 1, a coin table, and the bar initialised
+// the way the menu manager does it, once.
+class SkillBarRig {
+public:
+    explicit SkillBarRig(int coins, int storedLevel = 2) : rig(kStillBoard), probe(rig.level().bus()) {
+        Engine::PlayerStore& store = rig.level().harness().store();
+        store.SetInt("Currency0", coins);
+        store.SetInt("Level", storedLevel);
+        currencies.currencies.resize(1);
+        rig.level().hub().currencyManager = &currencies;
+        currencies.Initialize();
+
+        Engine::World& world = rig.level().harness().world();
+        world.BeginConstruction();
+        Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
+        canvas->AddComponent<Engine::UI::Canvas>();
+        bar = SkillBarBuilder::Build(*canvas, {{PoolID::BombCandy, "BombSkill", 3, 100},
+                                               {PoolID::RocketCandy, "RocketSkill", 1, 100}});
+        world.EndConstruction();
+        bar.parent->Initialize();
+        for (SpecialSkill* skill : bar.skills) skill->Initialize();
+        rig.StartLevel();
+        LevelLoaded();
+    }
+
+    void LevelLoaded() { rig.Raise(EventTypes::LevelLoaded); }
+    SpecialSkill& bomb() { return *bar.skills[0]; }
+    SpecialSkill& rocket() { return *bar.skills[1]; }
+    int Coins() const { return currencies.CurrencyAmount(0); }
+    int Stored(const char* key) { return rig.level().harness().store().GetInt(key, -1); }
+    bool IndicatorShown() const { return bar.parent->SkillActivedUI->activeSelf(); }
+
+    BoardPlayRig rig;
+    SkillProbe probe;
+    Zu::Managers::CurrencyManager currencies;
+    SkillBarBuilder::SkillBar bar;
+};
+
+struct LockCase {
+    int storedLevel;
+    bool locked;
+};
+
+class SkillLockTest : public ::testing::TestWithParam<LockCase> {};
+
+TEST_P(SkillLockTest, LockLevelThreeOpensOnTheThirdLevel) {
+    SkillBarRig bar(500, GetParam().storedLevel);
+    SpecialSkill& bomb = bar.bomb();
+    EXPECT_EQ(bomb.Lock, GetParam().locked);
+    EXPECT_EQ(bomb.LockObjects->activeSelf(), GetParam().locked);
+    EXPECT_EQ(bomb.UnlockObjects->activeSelf(), !GetParam().locked);
+
+    bomb.SellButtonClick();
+    if (GetParam().locked) {
+        EXPECT_TRUE(bar.probe.lines.empty());
+        EXPECT_EQ(bar.Coins(), 500);
+        EXPECT_EQ(bar.Stored("BombSkill"), -1);
+    } else {
+        EXPECT_EQ(bar.probe.lines, std::vector<std::string>{"spent 100"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredLevels, SkillLockTest,
+                         ::testing::Values(LockCase{0, true}, LockCase{1, true}, LockCase{2, false},
+                                           LockCase{7, false}));
+
+TEST(SkillBarTest, ExactlyThePriceBuysOneChargeWithoutArming) {
+    SkillBarRig bar(100);
+    bar.bomb().SellButtonClick();
+    EXPECT_EQ(bar.probe.lines, std::vector<std::string>{"spent 100"});
+    EXPECT_EQ(bar.Coins(), 0);
+    EXPECT_EQ(bar.Stored("BombSkill"), 1);
+    EXPECT_TRUE(bar.bomb().Active);
+    EXPECT_TRUE(bar.bomb().AmauntObjects->activeSelf());
+    EXPECT_FALSE(bar.bomb().SellObjects->activeSelf());
+    EXPECT_FALSE(bar.IndicatorShown());
+    EXPECT_FALSE(bar.rig.selection().SpecialSkillActived());
+}
+
+TEST(SkillBarTest, TooFewCoinsSaysNoMoneySpendsNothingAndPunches) {
+    SkillBarRig bar(99);
+    Engine::Transform& button = bar.bomb().transform();
+    bar.bomb().SellButtonClick();
+    float swing = 0.0f;
+    for (int i = 0; i < 10; ++i) {
+        bar.rig.Step();
+        swing = std::max(swing, std::abs(button.localScale().x - 1.0f));
+    }
+    EXPECT_EQ(bar.probe.lines, std::vector<std::string>{"info NO MONEY"});
+    EXPECT_EQ(bar.Coins(), 99);
+    EXPECT_EQ(bar.Stored("BombSkill"), -1);
+    EXPECT_FALSE(bar.bomb().Active);
+    EXPECT_GT(swing, 0.02f) << "the button punches";
+}
+
+TEST(SkillBarTest, TappingAHeldSkillArmsItAndSpendsTheCharge) {
+    SkillBarRig bar(0);
+    bar.rig.level().harness().store().SetInt("BombSkill", 1);
+    bar.LevelLoaded();
+    ASSERT_TRUE(bar.bomb().Active);
+
+    bar.bomb().SellButtonClick();
+    EXPECT_EQ(bar.probe.lines, std::vector<std::string>{"armed 5"});
+    EXPECT_EQ(bar.Stored("BombSkill"), 0);
+    EXPECT_FALSE(bar.bomb().Active);
+    EXPECT_TRUE(bar.bomb().SellObjects->activeSelf());
+    EXPECT_TRUE(bar.IndicatorShown());
+    EXPECT_TRUE(bar.rig.selection().SpecialSkillActived());
+
+    // No charge left: the next tap tries to buy.
+    bar.bomb().SellButtonClick();
+    EXPECT_EQ(bar.probe.lines.back(), "info NO MONEY");
+}
+
+TEST(SkillBarTest, TheArmedSkillIsPlacedOnTheTappedNode) {
+    SkillBarRig bar(100);
+    bar.bomb().SellButtonClick();
+    bar.bomb().SellButtonClick();
+    bar.rig.recorder().Clear();
+
+    bar.rig.TapNode(1, 2);
+    bar.rig.Step();
+    EXPECT_EQ(bar.rig.NodeAt(1, 2).GetCandyObjectType(), CandyObjectType::BombCandy);
+    EXPECT_EQ(bar.rig.recorder().Count(EventTypes::SpecialCandySkillUsed), 1);
+    EXPECT_FALSE(bar.IndicatorShown());
+    EXPECT_FALSE(bar.rig.selection().SpecialSkillActived());
+}
+
+TEST(SkillBarTest, ArmingASecondSkillReplacesTheFirstAndItsChargeIsLost) {
+    SkillBarRig bar(200);
+    bar.bomb().SellButtonClick();
+    bar.rocket().SellButtonClick();
+    bar.bomb().SellButtonClick();
+    bar.rocket().SellButtonClick();
+    EXPECT_EQ(bar.probe.lines, (std::vector<std::string>{"spent 100", "spent 100", "armed 5", "armed 7"}));
+
+    bar.rig.TapNode(2, 1);
+    bar.rig.Step();
+    EXPECT_EQ(bar.rig.NodeAt(2, 1).GetCandyObjectType(), CandyObjectType::RocketCandy);
+    EXPECT_EQ(bar.Stored("BombSkill"), 0);
+    EXPECT_EQ(bar.Stored("RocketSkill"), 0);
+}
+
+TEST(SkillBarTest, TheNextLevelLoadHidesTheIndicatorAndTheChargeStaysSpent) {
+    SkillBarRig bar(100);
+    bar.bomb().SellButtonClick();
+    bar.bomb().SellButtonClick();
+    ASSERT_TRUE(bar.IndicatorShown());
+
+    bar.LevelLoaded();
+    EXPECT_FALSE(bar.IndicatorShown());
+    EXPECT_FALSE(bar.bomb().Active);
+    EXPECT_EQ(bar.Stored("BombSkill"), 0);
+}
+
+}  // namespace
+}  // namespace TwirlTests
