@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "authoring/GameBoot.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/World.h"
 #include "engine/platform/FrameLoop.h"
@@ -12,6 +13,7 @@
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StoreLocation.h"
 #include "framework/content/AssetsFolder.h"
+#include "framework/content/ContentError.h"
 
 namespace {
 
@@ -56,10 +58,21 @@ int main(int argc, char** argv) {
 
     if (!line->assetsDir.empty()) Zu::Data::AssetsFolder::SetPath(line->assetsDir);
 
+    // All content first: a broken file stops the game before the store is touched.
+    std::shared_ptr<GameContent> content;
+    try {
+        content = GameBoot::LoadContent();
+    } catch (const Zu::Data::ContentError& e) {
+        std::fprintf(stderr, "twirl: %s\n", e.what());
+        return 2;
+    }
+
     Engine::World world(Engine::WorldOptions{line->seed});
     auto store = OpenStore(*line);
     if (!store) return 1;
     world.SetStore(std::move(store));
+    GameBoot::RegisterScenes(world, content);
+    GameBoot::Start(world);
 
     const Engine::RunLimits limits{line->frames, line->seconds};
     if (line->headless) {

@@ -14,8 +14,8 @@ void RotateAnimation::OnEnable() {
 void RotateAnimation::OnDisable() { updater.Dispose(); }
 
 void RotateAnimation::Animate() {
-    const double cycles = (Engine::Time::time() + authored.offset) * authored.speed;
+    const double cycles = (Engine::Time::time() + offset) * speed;
     const auto p = static_cast<float>(cycles - std::floor(cycles));
-    const float d = std::clamp(authored.ease.Evaluate(p), 0.0f, 1.0f);
-    transform().SetLocalRotation(Engine::Transform::FromEuler(authored.from + (authored.to - authored.from) * d));
+    const float d = std::clamp(ease.Evaluate(p), 0.0f, 1.0f);
+    transform().SetLocalRotation(Engine::Transform::FromEuler(from + (to - from) * d));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "framework/events/EventArgs.h"
 #include "framework/events/EventHolder.h"
@@ -30,7 +31,15 @@ void EventManager::Unregister(EventTypes eventType, const EventHandler& callback
     list = WithoutLast(list, callback);
 }
 
+EventManager::RaiseObserver& EventManager::Observer() {
+    static RaiseObserver observer;
+    return observer;
+}
+
+void EventManager::SetRaiseObserver(RaiseObserver observer) { Observer() = std::move(observer); }
+
 void EventManager::InvokeEvent(EventTypes eventType, EventArgs* eventArgs) {
+    if (const RaiseObserver& observer = Observer()) observer(eventType, eventArgs);
     // A copy of the pointer is the snapshot: it keeps this list alive even if
     // a handler replaces the kind's list.
     const HandlerList snapshot = ListOf(eventType);

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "framework/events/EventCallback.h"
@@ -42,6 +43,11 @@ public:
     void UnregisterOnStationary(const EventHandler& callback);
     void RunOnStationary(Vector3Args* args);
 
+    // Sees every raise on any bus before its handlers run, nested raises in
+    // the order they happen; for the trace writer. Empty to stop.
+    using RaiseObserver = std::function<void(EventTypes, EventArgs*)>;
+    static void SetRaiseObserver(RaiseObserver observer);
+
     // How many registrations a kind has now (tools and tests look at this).
     std::size_t HandlerCount(EventTypes eventType) const;
 
@@ -54,6 +60,7 @@ private:
     static void Dispatch(const HandlerList& list, EventArgs* args);
 
     HandlerList& ListOf(EventTypes eventType);
+    static RaiseObserver& Observer();
 
     std::array<HandlerList, kEventTypeCount> events;
     HandlerList onStationary;
