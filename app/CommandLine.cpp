@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "devtools/EventTypeNames.h"
+
 namespace {
 
 template <typename T>
@@ -26,6 +28,10 @@ const char* CommandLine::Usage() {
            "  --headless        no window and no sound\n"
            "  --screenshot F    draw off-screen (no display needed) and write the last\n"
            "                    frame to F as a PNG; needs --frames or --seconds\n"
+           "  --script F        play the timed player actions of F (JSON lines, see\n"
+           "                    docs/headless.md)\n"
+           "  --trace F         write every bus event and log line to F (JSON lines)\n"
+           "  --until-event E   stop once the bus event E (e.g. LevelStart) is raised\n"
            "  --help            show this text\n";
 }
 
@@ -56,6 +62,15 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         } else if (flag == "--screenshot") {
             ok = value(v) && !v.empty();
             line.screenshot = std::string(v);
+        } else if (flag == "--script") {
+            ok = value(v) && !v.empty();
+            line.script = std::string(v);
+        } else if (flag == "--trace") {
+            ok = value(v) && !v.empty();
+            line.trace = std::string(v);
+        } else if (flag == "--until-event") {
+            ok = value(v) && EventTypeNames::Parse(v).has_value();
+            line.untilEvent = std::string(v);
         } else if (flag == "--assets") {
             ok = value(v) && !v.empty();
             line.assetsDir = std::string(v);

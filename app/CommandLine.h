@@ -11,6 +11,9 @@ struct CommandLine {
     std::string assetsDir;      // empty: found from the executable's folder
     std::uint64_t seed = 1;
     std::string screenshot;     // non-empty: render off-screen, write the last frame here (PNG)
+    std::string script;         // non-empty: play this file of timed player actions
+    std::string trace;          // non-empty: write every bus event and log line here
+    std::string untilEvent;     // non-empty: stop once this bus event has been raised
     bool headless = false;
     bool help = false;
 

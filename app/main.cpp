@@ -1,11 +1,17 @@
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "app/CommandLine.h"
 #include "authoring/GameBoot.h"
+#include "devtools/EventTracer.h"
+#include "devtools/EventTypeNames.h"
+#include "devtools/ScriptPlayer.h"
+#include "devtools/ScriptedBackend.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/World.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/sdl/ScreenshotBackend.h"
@@ -28,6 +34,22 @@ std::unique_ptr<Engine::SqliteStore> OpenStore(const CommandLine& line) {
     auto store = Engine::SqliteStore::Open(path, &error);
     if (!store) std::fprintf(stderr, "twirl: cannot open the player store: %s\n", error.c_str());
     return store;
+}
+
+// Null with a message on stderr when the script cannot be read or parsed.
+std::unique_ptr<ScriptPlayer> LoadScript(const std::string& path) {
+    std::string text;
+    std::string error;
+    if (!Engine::FileSystem::ReadText(path, &text, &error)) {
+        std::fprintf(stderr, "twirl: cannot read the script %s: %s\n", path.c_str(), error.c_str());
+        return nullptr;
+    }
+    auto actions = ScriptPlayer::Parse(text, &error);
+    if (!actions) {
+        std::fprintf(stderr, "twirl: script %s: %s\n", path.c_str(), error.c_str());
+        return nullptr;
+    }
+    return std::make_unique<ScriptPlayer>(std::move(*actions));
 }
 
 // Runs on a fixed clock, so the picture shows the same moment on any machine.
@@ -67,6 +89,20 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    std::unique_ptr<ScriptPlayer> script;
+    if (!line->script.empty() && !(script = LoadScript(line->script))) return 2;
+    std::ofstream traceFile;
+    if (!line->trace.empty()) {
+        traceFile.open(line->trace, std::ios::out | std::ios::trunc);
+        if (!traceFile) {
+            std::fprintf(stderr, "twirl: cannot write the trace %s\n", line->trace.c_str());
+            return 1;
+        }
+    }
+    // Before the world, so it sees everything the run logs and raises.
+    EventTracer tracer(line->trace.empty() ? nullptr : &traceFile);
+    if (const auto stop = EventTypeNames::Parse(line->untilEvent)) tracer.StopOn(*stop);
+
     Engine::World world(Engine::WorldOptions{line->seed});
     auto store = OpenStore(*line);
     if (!store) return 1;
@@ -76,7 +112,8 @@ int main(int argc, char** argv) {
 
     const Engine::RunLimits limits{line->frames, line->seconds};
     if (line->headless) {
-        Engine::HeadlessBackend backend;
+        Engine::HeadlessBackend headless;
+        ScriptedBackend backend(headless, script.get(), &tracer);
         Engine::RunFrameLoop(world, backend, limits);
         return 0;
     }
@@ -91,6 +128,7 @@ int main(int argc, char** argv) {
     // Declared after the world so the device stops before the mixer goes.
     auto audio = Engine::AudioBackend::OpenDevice(world.audio());
     if (!line->screenshot.empty()) return RunForScreenshot(world, window, limits, line->screenshot);
-    Engine::RunFrameLoop(world, window, limits);
+    ScriptedBackend backend(window, script.get(), &tracer);
+    Engine::RunFrameLoop(world, backend, limits);
     return 0;
 }

@@ -3,10 +3,16 @@
 #include "audio/AudioManager.h"
 #include "audio/GameMixer.h"
 #include "authoring/GameContent.h"
+#include "authoring/CurrencyFlyTemplates.h"
+#include "authoring/HudBuilder.h"
 #include "authoring/MenuCanvasBuilder.h"
+#include "authoring/SkillBarBuilder.h"
+#include "authoring/TutorialBuilder.h"
+#include "authoring/WinRewardBuilder.h"
 #include "authoring/PoolTable.h"
 #include "board/DataManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Query.h"
 #include "engine/core/World.h"
 #include "framework/core/InputControl.h"
 #include "framework/core/InputManager.h"
@@ -15,6 +21,7 @@
 #include "framework/scenes/GameManager.h"
 #include "framework/scenes/SceneLoadCheck.h"
 #include "framework/services/SDKManager.h"
+#include "ui/panels/GamePanel.h"
 #include "ui/panels/MenuManager.h"
 
 namespace {
@@ -73,15 +80,28 @@ void AddGameAndInput(GameObject& managers, MainManager& hub) {
     hub.sceneLoadCheck = check;
 }
 
+// The canvas with everything the menu manager initialises under it: the
+// panels, the HUD, the tutorial's overlay, the skill bar and the win reward
+// sequence, whose coins fly to the coin counters.
+void AddMenuCanvas(GameObject& managers, GameContent& content) {
+    Zu::Managers::MenuManager* menu = MenuCanvasBuilder::Build(managers, content.menuLook, content.assetManager);
+    Zu::Managers::Menu::GamePanel& gamePanel = *menu->gamePanel;
+    HudBuilder::Build(gamePanel, content.menuLook);
+    TutorialBuilder::BuildOverlay(gamePanel);
+    SkillBarBuilder::Build(gamePanel.gameObject(), content.skills.specialSkills);
+    WinRewardBuilder::Build(menu->gameObject(), Engine::FindGameObject("CurrencyParent"));
+}
+
 }  // namespace
 
 void ManagerSceneBuilder::Build(GameContent& content) {
     GameObject& managers = *GameObject::Create("Managers");
     auto* hub = managers.AddComponent<MainManager>();
     AddData(managers, *hub, content);
-    MenuCanvasBuilder::Build(managers, content.menuLook, content.assetManager);
+    AddMenuCanvas(managers, content);
     hub->sdkManager = Add<Zu::Managers::SDKManager>(managers, "SDKManager");
     AddPool(managers, *hub, content);
     AddAudio(managers, *hub, content);
     AddGameAndInput(managers, *hub);
+    CurrencyFlyTemplates::AddManager(managers, *hub);
 }

@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include <fmt/core.h>
+
+#include "authoring/HudBuilder.h"
+#include "authoring/SettingsPanelBuilder.h"
 #include "authoring/TemplateHolder.h"
 #include "authoring/UiSprites.h"
 #include "engine/core/GameObject.h"
@@ -24,6 +28,7 @@
 #include "ui/panels/GamePanel.h"
 #include "ui/panels/LoadingPanel.h"
 #include "ui/panels/MenuManager.h"
+#include "ui/panels/SettingsPanel.h"
 #include "ui/panels/WinPanel.h"
 #include "ui/widgets/SafeArea.h"
 #include "ui/widgets/ZuButton.h"
@@ -235,7 +240,7 @@ Text& BuildCard(PanelManager& panel, const MenuLook& look, const Sprites& sprite
             sprites.coin, glm::vec4(1.0f));
     RectTransform& amount = Stretched("Amount", reward.gameObject());
     amount.SetOffsetMin({kRewardSize.y * 0.8f, 0.0f});
-    Label(amount, "+" + std::to_string(card.reward), 84.0f, colors.bodyText);
+    Label(amount, fmt::format("+{}", card.reward), 84.0f, colors.bodyText);
 
     RectTransform& button =
         Element(card.buttonName, body, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f}, kCardButtonSize);
@@ -303,6 +308,8 @@ Zu::Managers::MenuManager* MenuCanvasBuilder::Build(GameObject& parent, const Me
 
     // Later siblings draw on top: the loading screen over everything.
     menu->gamePanel = &BuildGamePanel(*canvasObject, look, sprites);
+    HudBuilder::Build(*menu->gamePanel, look);
+    menu->settingsPanel = &SettingsPanelBuilder::Build(*canvasObject, look, *menu->gamePanel);
     menu->failPanel = &BuildFailPanel(*canvasObject, look, sprites);
     menu->successPanel = &BuildWinPanel(*canvasObject, look, sprites);
     menu->loadingPanel = &BuildLoadingPanel(*canvasObject, look, sprites);

@@ -27,8 +27,9 @@ class MenuManager;
 // must be unmoved and unscaled, and adds the currency counter template under
 // "CurrencyUI" to assets.prefabData (the canvas keeps the template alive);
 // the asset manager indexes it when the hub initialises it. The hub finds
-// the MenuManager by itself. The settings panel slot stays empty (the
-// settings overlay is not built yet), so the settings button has no action.
+// the MenuManager by itself. The level HUD goes on the game panel
+// (HudBuilder) and the settings overlay, which the settings button opens,
+// over it (SettingsPanelBuilder).
 //
 // The objects are named for tools and tests: "GamePanel", "FailPanel",
 // "WinPanel", "LoadingPanel", "SettingsButton", "RestartButton" and

@@ -4,6 +4,8 @@
 
 #include <glm/glm.hpp>
 
+#include "authoring/HudLook.h"
+
 // The menu canvas's texts, colours and fade times. These defaults are what a
 // new look starts with; assets/data/menu_look.json overrides every value
 // (see MenuLookLoader).
@@ -56,4 +58,6 @@ struct MenuLook {
     Fade loadingPanel{0.15f, 0.35f};
     // The loading screen picks one of these at random each time; at least one.
     std::vector<Gradient> loadingBackgrounds{Gradient{}};
+    // The HUD, settings overlay and main menu panels (their own file).
+    HudLook hud;
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "authoring/HudLookLoader.h"
 #include "framework/content/ContentFile.h"
 #include "framework/content/ContentNode.h"
 
@@ -94,7 +95,9 @@ std::vector<MenuLook::Gradient> BackgroundsOf(const ContentNode& list) {
 
 MenuLook MenuLookLoader::Load() {
     const Zu::Data::ContentFile file = Zu::Data::ContentFile::Load(kLookPath);
-    return Read(file.Root());
+    MenuLook look = Read(file.Root());
+    look.hud = HudLookLoader::Load();
+    return look;
 }
 
 MenuLook MenuLookLoader::Read(const ContentNode& root) {

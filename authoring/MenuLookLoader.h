@@ -17,6 +17,8 @@ class ContentNode;
 // RGBA from 0 to 1; fade times 0 to kLongestFade seconds; at least one
 // loading background. Anything else throws Zu::Data::ContentError naming
 // the file, the JSON pointer and what was expected.
+//
+// Load also reads the HUD look into MenuLook::hud (HudLookLoader).
 class MenuLookLoader {
 public:
     static constexpr const char* kLookPath = "data/menu_look.json";

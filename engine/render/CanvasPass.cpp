@@ -7,6 +7,34 @@
 
 namespace Engine {
 
+namespace {
+
+GLenum GlCompare(CompareFunction comp) {
+    switch (comp) {
+        case CompareFunction::Never: return GL_NEVER;
+        case CompareFunction::Less: return GL_LESS;
+        case CompareFunction::Equal: return GL_EQUAL;
+        case CompareFunction::LessEqual: return GL_LEQUAL;
+        case CompareFunction::Greater: return GL_GREATER;
+        case CompareFunction::NotEqual: return GL_NOTEQUAL;
+        case CompareFunction::GreaterEqual: return GL_GEQUAL;
+        case CompareFunction::Disabled:
+        case CompareFunction::Always: break;
+    }
+    return GL_ALWAYS;
+}
+
+GLenum GlOp(UI::StencilState::Op op) {
+    switch (op) {
+        case UI::StencilState::Op::Increment: return GL_INCR;
+        case UI::StencilState::Op::Decrement: return GL_DECR;
+        case UI::StencilState::Op::Keep: break;
+    }
+    return GL_KEEP;
+}
+
+}  // namespace
+
 CanvasPass::CanvasPass() : white_(Texture::FromFunction(1, 1, [](glm::vec2) { return glm::vec4(1.0f); })) {
     canvases_.reserve(8);
 }
@@ -20,14 +48,33 @@ void CanvasPass::operator()(Renderer& renderer, const Renderer::FrameContext& fr
     const int callsBefore = batch.drawCalls();
     // The interface lies over everything, whatever depth the scene left.
     glDisable(GL_DEPTH_TEST);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
     batch.Begin(glm::ortho(0.0f, static_cast<float>(frame.width), 0.0f, static_cast<float>(frame.height), -1.0f,
                            1.0f));
     for (UI::Canvas* canvas : canvases_) AddQuads(canvas->BuildDrawList(), batch, renderer.textures());
+    UseStencil({}, batch);
     batch.End();
     renderer.CountDrawCalls(batch.drawCalls() - callsBefore);
 }
 
-void CanvasPass::AddQuads(const UI::DrawList& list, QuadBatch& batch, GpuTextureCache& textures) const {
+void CanvasPass::UseStencil(const UI::StencilState& stencil, QuadBatch& batch) {
+    if (stencil == stencil_) return;
+    batch.Flush();
+    stencil_ = stencil;
+    const bool touches = stencil.Tests() || stencil.op != UI::StencilState::Op::Keep;
+    if (touches) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GlCompare(stencil.comp), stencil.ref, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GlOp(stencil.op));
+    } else {
+        glDisable(GL_STENCIL_TEST);
+    }
+    const GLboolean write = stencil.colorWrite ? GL_TRUE : GL_FALSE;
+    glColorMask(write, write, write, write);
+}
+
+void CanvasPass::AddQuads(const UI::DrawList& list, QuadBatch& batch, GpuTextureCache& textures) {
     // Runs of quads share a texture (glyphs of one text, plain colours):
     // look each run's texture up once.
     const Texture* last = nullptr;
@@ -38,6 +85,7 @@ void CanvasPass::AddQuads(const UI::DrawList& list, QuadBatch& batch, GpuTexture
             name = textures.Get(texture);
             last = texture.get();
         }
+        UseStencil(q.stencil, batch);
         glm::vec3 corners[4];
         glm::vec2 uvs[4];
         for (int i = 0; i < 4; ++i) {

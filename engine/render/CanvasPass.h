@@ -4,6 +4,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/StencilState.h"
 
 namespace Engine {
 
@@ -16,7 +17,8 @@ class DrawList;
 // every active canvas, canvases by sortingOrder and each list back to front.
 // Quads are in screen pixels (origin bottom left) of the frame being drawn,
 // alpha-blended in straight RGBA, without depth test or culling; a quad
-// without a texture is its plain colour.
+// without a texture is its plain colour. Masks go through the frame's
+// stencil buffer, cleared when the pass starts (see UI::Mask).
 //
 // A copy goes into the renderer; the canvas list it keeps is reused, so a
 // steady frame allocates nothing here.
@@ -30,10 +32,13 @@ public:
     void operator()(Renderer& renderer, const Renderer::FrameContext& frame);
 
 private:
-    void AddQuads(const UI::DrawList& list, QuadBatch& batch, GpuTextureCache& textures) const;
+    void AddQuads(const UI::DrawList& list, QuadBatch& batch, GpuTextureCache& textures);
+    // Draws what is pending and switches the stencil test to `stencil`.
+    void UseStencil(const UI::StencilState& stencil, QuadBatch& batch);
 
     std::shared_ptr<Texture> white_;
     std::vector<UI::Canvas*> canvases_;
+    UI::StencilState stencil_;
 };
 
 }  // namespace Engine

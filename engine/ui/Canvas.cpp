@@ -10,10 +10,12 @@
 #include "engine/core/Query.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycaster.h"
 
@@ -51,6 +53,8 @@ Extras Describe(GameObject& object, UiNode& node) {
             node.alpha *= group->alpha();
             node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts();
             node.interactable = node.interactable && group->interactable();
+        } else if (auto* mask = dynamic_cast<Mask*>(component); mask && mask->enabled()) {
+            if (!node.mask) node.mask = mask;
         } else if (dynamic_cast<Canvas*>(component)) {
             extras.ownCanvas = true;
         } else if (auto* layout = dynamic_cast<LayoutGroup*>(component); layout && layout->enabled()) {
@@ -65,14 +69,48 @@ public:
     void Visit(const UiNode&) override {}
 };
 
+bool Masks(const UiNode& node) { return node.mask && node.graphic; }
+
+// A graphic tests against the masks above it: by default it draws inside
+// them all, its material may ask otherwise.
+StencilState Tested(const UiNode& node) {
+    StencilState state;
+    state.ref = node.maskDepth;
+    if (node.maskDepth > 0) state.comp = CompareFunction::Equal;
+    const Material* material = node.graphic->materialForRendering();
+    if (material && material->HasInt("_StencilComp"))
+        state.comp = static_cast<CompareFunction>(material->GetInt("_StencilComp"));
+    return state;
+}
+
+// A mask's graphic adds its shape to the stencil where the masks above it
+// pass, and takes it away again after its subtree.
+StencilState MaskStep(const UiNode& node, StencilState::Op op, bool colorWrite) {
+    return {CompareFunction::Equal, op == StencilState::Op::Increment ? node.maskDepth : node.maskDepth + 1, op,
+            colorWrite};
+}
+
 class FillDrawList : public UiNodeVisitor {
 public:
     explicit FillDrawList(DrawList& list) : list_(list) {}
     void Visit(const UiNode& node) override {
-        if (node.graphic && node.alpha > 0.0f) node.graphic->Populate(list_, node);
+        if (Masks(node)) {
+            Draw(node, MaskStep(node, StencilState::Op::Increment, node.mask->showMaskGraphic()));
+        } else if (node.graphic && node.alpha > 0.0f) {
+            Draw(node, Tested(node));
+        }
+    }
+    void Leave(const UiNode& node) override {
+        if (Masks(node)) Draw(node, MaskStep(node, StencilState::Op::Decrement, false));
     }
 
 private:
+    void Draw(const UiNode& node, const StencilState& stencil) {
+        list_.SetStencil(stencil);
+        node.graphic->Populate(list_, node);
+        list_.SetStencil({});
+    }
+
     DrawList& list_;
 };
 
@@ -122,6 +160,7 @@ void Canvas::Walk(UiNodeVisitor& visitor) {
     if (LayoutGroup* layout = Describe(gameObject(), root).layout) layout->Arrange(root.rect);
     visitor.Visit(root);
     WalkChildren(root, visitor);
+    visitor.Leave(root);
 }
 
 void Canvas::WalkChildren(const UiNode& parent, UiNodeVisitor& visitor) {
@@ -134,6 +173,7 @@ void Canvas::WalkChildren(const UiNode& parent, UiNodeVisitor& visitor) {
         node.alpha = parent.alpha;
         node.blocksRaycasts = parent.blocksRaycasts;
         node.interactable = parent.interactable;
+        node.maskDepth = parent.maskDepth + (Masks(parent) ? 1 : 0);
         const Extras extras = Describe(object, node);
         if (extras.ownCanvas) continue;  // it draws itself
         if (node.rectTransform) {
@@ -144,6 +184,7 @@ void Canvas::WalkChildren(const UiNode& parent, UiNodeVisitor& visitor) {
         node.localToScreen = parent.localToScreen * LocalMatrix(object.transform());
         visitor.Visit(node);
         WalkChildren(node, visitor);
+        visitor.Leave(node);
     }
 }
 

@@ -7,6 +7,7 @@ void DrawList::Add(const std::shared_ptr<Texture>& texture, const glm::mat4& loc
     Quad& quad = quads_.emplace_back();
     quad.texture = texture;
     quad.color = color;
+    quad.stencil = stencil_;
     for (int i = 0; i < 4; ++i)
         quad.corners[i] = {glm::vec2(localToScreen * glm::vec4(local[i], 0.0f, 1.0f)), uv[i]};
 }

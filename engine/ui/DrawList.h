@@ -6,6 +6,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/StencilState.h"
 
 namespace Engine::UI {
 
@@ -22,7 +23,8 @@ namespace Engine::UI {
 // premultiplied) RGBA with every alpha of the element and its canvas groups
 // applied; blend it as alpha over what is behind. Glyphs sample a font atlas
 // whose pixels are white with the coverage in alpha, so they take the same
-// path as sprites.
+// path as sprites. stencil says how a quad meets the masks (StencilState);
+// most quads have the default, which draws everywhere.
 //
 // The vectors keep their capacity from frame to frame: a steady frame
 // allocates nothing.
@@ -36,10 +38,16 @@ public:
         std::shared_ptr<Texture> texture;
         Vertex corners[4];
         glm::vec4 color{1.0f};
+        StencilState stencil;
     };
 
     const std::vector<Quad>& quads() const { return quads_; }
-    void Clear() { quads_.clear(); }
+    void Clear() {
+        quads_.clear();
+        stencil_ = {};
+    }
+    // The stencil state of the quads added from now on.
+    void SetStencil(const StencilState& stencil) { stencil_ = stencil; }
 
     // Corners given in a local space, carried to the screen by localToScreen.
     void Add(const std::shared_ptr<Texture>& texture, const glm::mat4& localToScreen, const glm::vec2 (&local)[4],
@@ -50,6 +58,7 @@ public:
 
 private:
     std::vector<Quad> quads_;
+    StencilState stencil_;
 };
 
 }  // namespace Engine::UI

@@ -1,7 +1,14 @@
 #pragma once
+#include <memory>
+#include <utility>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+
+namespace Engine {
+class Material;
+}
 
 namespace Engine::UI {
 
@@ -15,6 +22,11 @@ struct UiNode;
 // tint, its alpha further multiplied by the canvas groups above.
 // A disabled graphic is neither drawn nor hit. An object shows one graphic:
 // the first enabled one among its components.
+//
+// The material carries what the canvas draw needs beyond the colour: its
+// integer "_StencilComp" (a CompareFunction) sets how the graphic is tested
+// against the masks above it (see Mask). Graphics share DefaultMaterial()
+// until given their own.
 class Graphic : public Behaviour {
 public:
     const glm::vec4& color() const { return color_; }
@@ -25,6 +37,14 @@ public:
     void SetRaycastTarget(bool target) { raycastTarget_ = target; }
 
     RectTransform& rectTransform() const;
+
+    // The graphic's own material, else the shared default.
+    const std::shared_ptr<Material>& material() const;
+    void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+    // What the canvas draws with: material() unless a kind of graphic
+    // draws with a variant of it.
+    virtual const Material* materialForRendering() const;
+    static const std::shared_ptr<Material>& DefaultMaterial();
 
     // Appends this frame's quads; node describes the object as laid out.
     virtual void Populate(DrawList& list, const UiNode& node) = 0;
@@ -38,6 +58,7 @@ private:
     glm::vec4 color_{1.0f};
     glm::vec4 tint_{1.0f};
     bool raycastTarget_ = true;
+    std::shared_ptr<Material> material_;
 };
 
 }  // namespace Engine::UI

@@ -11,6 +11,7 @@ namespace Engine::UI {
 
 class Canvas;
 class Graphic;
+class Mask;
 class RectTransform;
 
 // What a canvas walk knows about one object of its subtree.
@@ -28,6 +29,10 @@ struct UiNode {
     float alpha = 1.0f;
     bool blocksRaycasts = true;
     bool interactable = true;
+    // The object's enabled mask, if any, and how many masks (on objects with
+    // a graphic) stand above it.
+    Mask* mask = nullptr;
+    int maskDepth = 0;
 };
 
 }  // namespace Engine::UI

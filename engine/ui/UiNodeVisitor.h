@@ -9,6 +9,8 @@ class UiNodeVisitor {
 public:
     virtual ~UiNodeVisitor() = default;
     virtual void Visit(const UiNode& node) = 0;
+    // Called after the object's subtree has been visited.
+    virtual void Leave(const UiNode&) {}
 };
 
 }  // namespace Engine::UI

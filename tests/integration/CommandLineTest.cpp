@@ -57,6 +57,21 @@ TEST(CommandLineTest, AScreenshotNamesItsFileAndWhenToTakeIt) {
     EXPECT_TRUE(Parse({}, &error)->screenshot.empty());
 }
 
+TEST(CommandLineTest, TheHeadlessToolsNameTheirFilesAndStopEvent) {
+    std::string error;
+    const auto line = Parse({"--headless", "--script", "turn.jsonl", "--trace", "/tmp/trace.jsonl", "--until-event",
+                             "CheckMatch"},
+                            &error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->script, "turn.jsonl");
+    EXPECT_EQ(line->trace, "/tmp/trace.jsonl");
+    EXPECT_EQ(line->untilEvent, "CheckMatch");
+    const auto plain = Parse({}, &error);
+    EXPECT_TRUE(plain->script.empty());
+    EXPECT_TRUE(plain->trace.empty());
+    EXPECT_TRUE(plain->untilEvent.empty());
+}
+
 struct BadCase {
     std::vector<std::string> args;
     const char* mentions;  // the error names the offending option
@@ -83,6 +98,12 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithAReason) {
         {{"--frames", "1", "--screenshot", ""}, "--screenshot"},
         {{"--screenshot", "a.png"}, "--frames or --seconds"},
         {{"--screenshot", "a.png", "--frames", "1", "--headless"}, "--headless"},
+        {{"--script"}, "--script"},
+        {{"--script", ""}, "--script"},
+        {{"--trace"}, "--trace"},
+        {{"--until-event"}, "--until-event"},
+        {{"--until-event", "checkmatch"}, "--until-event"},
+        {{"--until-event", "LevelWon"}, "--until-event"},
     };
     for (const BadCase& c : cases) {
         std::string error;
@@ -95,7 +116,8 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithAReason) {
 
 TEST(CommandLineTest, TheUsageListsTheOptions) {
     const std::string usage = CommandLine::Usage();
-    for (const char* option : {"--frames", "--seconds", "--data-dir", "--seed", "--headless", "--screenshot", "--help"})
+    for (const char* option : {"--frames", "--seconds", "--data-dir", "--seed", "--headless", "--screenshot", "--script", "--trace",
+                               "--until-event", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

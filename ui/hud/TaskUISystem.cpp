@@ -47,5 +47,6 @@ void TaskUISystem::LevelLoaded(Zu::Managers::Events::EventArgs*) { SetTaskObject
 
 void TaskUISystem::UpdateTask(Zu::Managers::Events::EventArgs* args) {
     const auto& info = static_cast<const Zu::Managers::Events::ExplosionNodeInfoArgs&>(*args);
-    taskPartUIObject.at(info.ExplosionCandyObjectType)->SetTargetCount(info.ExplosionCount);
+    const auto entry = taskPartUIObject.find(info.ExplosionCandyObjectType);
+    if (entry != taskPartUIObject.end()) entry->second->SetTargetCount(info.ExplosionCount);
 }

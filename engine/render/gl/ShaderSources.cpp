@@ -103,6 +103,9 @@ uniform sampler2D u_texture;
 out vec4 o_color;
 void main() {
     o_color = texture(u_texture, v_uv) * v_color;
+    // Nothing visible: leave the stencil alone too, so masks take the
+    // sprite's shape, not its rectangle.
+    if (o_color.a < 0.004) discard;
 }
 )";
 

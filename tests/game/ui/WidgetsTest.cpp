@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -168,7 +169,7 @@ TEST_F(WidgetTest, AnIncrementTextShowsEveryWholeNumberOnTheWay) {
         if (seen.empty() || seen.back() != counter->myText->text()) seen.push_back(counter->myText->text());
     }
     std::vector<std::string> expected;
-    for (int n = 0; n <= 10; ++n) expected.push_back("x" + std::to_string(n) + " pts");
+    for (int n = 0; n <= 10; ++n) expected.push_back(fmt::format("x{} pts", n));
     EXPECT_EQ(seen, expected);
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace Engine::UI {
+
+// Limits what is drawn below it to the shape of its object's graphic: the
+// graphic writes its visible pixels (alpha above about 1/255) into the
+// stencil buffer, and the graphics of the subtree are drawn only there,
+// unless their material's "_StencilComp" asks for another comparison (not
+// equal draws them only outside the shape). Masks nest. Without a graphic
+// on its object a mask does nothing. Ray casts are not clipped.
+class Mask : public Behaviour {
+public:
+    // Whether the mask's own graphic is drawn as well as masking.
+    bool showMaskGraphic() const { return showMaskGraphic_; }
+    void SetShowMaskGraphic(bool show) { showMaskGraphic_ = show; }
+
+private:
+    bool showMaskGraphic_ = true;
+};
+
+}  // namespace Engine::UI

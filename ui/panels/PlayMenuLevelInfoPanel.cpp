@@ -1,0 +1,36 @@
+#include "ui/panels/PlayMenuLevelInfoPanel.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/store/PlayerStore.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
+#include "framework/core/MainManager.h"
+#include "framework/events/EventManager.h"
+
+namespace Zu::Managers::Menu {
+
+void PlayMenuLevelInfoPanel::Initialize() { PanelManager::Initialize(); }
+
+void PlayMenuLevelInfoPanel::Appear(Events::EventArgs* eventArgs) {
+    LevelText->SetText("LEVEL " + std::to_string(Engine::World::Current().store().GetInt("Level", 0) + 1));
+    PanelManager::Appear(eventArgs);
+    PunchCard(kPunch);
+}
+
+void PlayMenuLevelInfoPanel::Disappear() {
+    PanelManager::Disappear();
+    PunchCard(-kPunch);
+}
+
+void PlayMenuLevelInfoPanel::PlayButtonClick() {
+    MainManager::Instance()->EventManager()->InvokeEvent(Events::EventTypes::PlayButtonClick);
+}
+
+void PlayMenuLevelInfoPanel::PunchCard(float strength) {
+    punchTween.Kill(true);
+    punchTween = Engine::Tweens::PunchScale(transform(), glm::vec3(strength), kPunchDuration, kPunchVibrato, 1.0f);
+}
+
+}  // namespace Zu::Managers::Menu

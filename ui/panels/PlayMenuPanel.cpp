@@ -1,0 +1,18 @@
+#include "ui/panels/PlayMenuPanel.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/store/PlayerStore.h"
+#include "engine/ui/Text.h"
+#include "ui/panels/PlayMenuLevelInfoPanel.h"
+
+namespace Zu::Managers::Menu {
+
+void PlayMenuPanel::Initialize() {
+    LevelButtonText->SetText(std::to_string(Engine::World::Current().store().GetInt("Level", 0) + 1) + ".LEVEL");
+}
+
+void PlayMenuPanel::LevelButtonClick() { PlayMenuLevelInfoPanel->Appear(nullptr); }
+
+}  // namespace Zu::Managers::Menu

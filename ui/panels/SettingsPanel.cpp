@@ -1,0 +1,65 @@
+#include "ui/panels/SettingsPanel.h"
+
+#include "engine/ui/Animator.h"
+#include "framework/core/MainManager.h"
+#include "framework/events/BoolArgs.h"
+#include "framework/events/EventManager.h"
+#include "framework/events/EventRunner.h"
+#include "framework/prefs/SettingsManager.h"
+#include "framework/timing/TimeManager.h"
+#include "ui/widgets/ZuToggle.h"
+
+namespace Zu::Managers::Menu {
+
+namespace {
+
+Zu::Managers::SettingsManager& Settings() { return *MainManager::Instance()->SettingsManager(); }
+
+void Raise(Events::EventTypes type, Events::EventArgs* args = nullptr) {
+    MainManager::Instance()->EventManager()->InvokeEvent(type, args);
+}
+
+}  // namespace
+
+void SettingsPanel::Initialize() {
+    PanelManager::Initialize();
+    soundToggle->Setup(Settings().SoundFx(), [this](bool value) { OnSoundChange(value); });
+    musicToggle->Setup(Settings().Music(), [this](bool value) { OnMusicChange(value); });
+    vibToggle->Setup(Settings().VibOn(), [this](bool value) { OnVibrationChange(value); });
+}
+
+void SettingsPanel::Open() {
+    Appear(nullptr);
+    animator->Play("Open");
+    TimeManager::SetTime(0.0f, kTimeScaleDuration, kTimeScaleEase);
+    Raise(Events::EventTypes::OnPause);
+}
+
+void SettingsPanel::Exit() {
+    Disappear();
+    animator->Play("Close");
+    TimeManager::SetTime(1.0f, kTimeScaleDuration, kTimeScaleEase);
+    Raise(Events::EventTypes::OnResume);
+}
+
+void SettingsPanel::Restart() {
+    Raise(Events::EventTypes::OnRestartClick);
+    Events::EventRunner::LoadSceneStart(false);
+    Exit();
+}
+
+void SettingsPanel::Privacy() {}
+
+void SettingsPanel::Rating() {}
+
+void SettingsPanel::OnSoundChange(bool value) { Settings().SetSoundFx(value); }
+
+void SettingsPanel::OnMusicChange(bool value) { Settings().SetMusic(value); }
+
+void SettingsPanel::OnVibrationChange(bool value) {
+    Settings().ChangeVib(value);
+    Events::BoolArgs args(value);
+    Raise(Events::EventTypes::VibrationChange, &args);
+}
+
+}  // namespace Zu::Managers::Menu

@@ -1,0 +1,53 @@
+#pragma once
+#include "engine/tween/Ease.h"
+#include "ui/panels/PanelManager.h"
+
+namespace Engine::UI {
+class Animator;
+}
+
+class ZuToggle;
+
+namespace Zu::Managers::Menu {
+
+// The settings overlay: the sound, music and vibration switches, restart
+// and close. Open pauses the game by easing the time scale to 0 over
+// kTimeScaleDuration of real time (OutCirc) and Exit eases it back to 1;
+// the overlay's fade, its "Open" / "Close" animator states, the switches
+// and the button punches all run in real time, so they work while paused.
+// Opening it twice replays the open state and restarts the ease towards 0.
+//
+// The menu manager initialises it (its settings slot); the game panel's
+// settings button calls Open.
+class SettingsPanel : public PanelManager {
+public:
+    static constexpr float kTimeScaleDuration = 0.3f;  // seconds, real time
+    static constexpr Engine::Ease kTimeScaleEase = Engine::Ease::OutCirc;
+
+    // Shows the stored switches, without animation.
+    void Initialize() override;
+    // Raises OnPause.
+    void Open();
+    // Raises OnResume.
+    void Exit();
+    // Raises OnRestartClick, starts the loading screen towards a restart of
+    // the level, then closes the overlay.
+    void Restart();
+    // Nothing to open in this game.
+    void Privacy();
+    void Rating();
+
+    // Each stores its switch through the settings manager.
+    void OnSoundChange(bool value);
+    void OnMusicChange(bool value);
+    // Also raises VibrationChange with the new value.
+    void OnVibrationChange(bool value);
+
+    // Authored.
+    Engine::UI::Animator* animator = nullptr;
+    ZuToggle* soundToggle = nullptr;
+    ZuToggle* musicToggle = nullptr;
+    ZuToggle* vibToggle = nullptr;
+};
+
+}  // namespace Zu::Managers::Menu
