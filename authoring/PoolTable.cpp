@@ -4,6 +4,7 @@
 
 #include "authoring/BulletTemplate.h"
 #include "authoring/CandyTemplates.h"
+#include "authoring/CurrencyFlyTemplates.h"
 #include "authoring/EffectTemplates.h"
 #include "engine/core/GameObject.h"
 #include "framework/pool/PoolElement.h"
@@ -12,11 +13,6 @@
 namespace {
 
 using Zu::Managers::Pool::PoolObject;
-
-Engine::Template Bare(PoolID kind) {
-    return {std::string(Zu::Managers::Pool::PoolIDName(kind)),
-            [](Engine::GameObject& root) { root.AddComponent<Zu::Managers::Pool::PoolElement>(); }};
-}
 
 PoolObject Entry(PoolID kind, Engine::Template prefab, int count) {
     return {std::move(prefab), std::string(Zu::Managers::Pool::PoolIDName(kind)), count, true};
@@ -28,9 +24,9 @@ std::shared_ptr<Zu::Managers::Pool::ScriptablePooling> PoolTable::Build(const Bo
                                                                          const PoolTableCounts& counts) {
     auto table = std::make_shared<Zu::Managers::Pool::ScriptablePooling>();
     table->poolObjects = {
-        Entry(PoolID::Currency, Bare(PoolID::Currency), counts.currency),
-        Entry(PoolID::CurrencyDropElement, Bare(PoolID::CurrencyDropElement), counts.currency),
-        Entry(PoolID::CurrencyText, Bare(PoolID::CurrencyText), counts.currency),
+        Entry(PoolID::Currency, CurrencyFlyTemplates::FlyingIcon(), counts.currency),
+        Entry(PoolID::CurrencyDropElement, CurrencyFlyTemplates::PickUp(), counts.currency),
+        Entry(PoolID::CurrencyText, CurrencyFlyTemplates::RewardText(), counts.currency),
         Entry(PoolID::StandardCandy, CandyTemplates::StandardCandy(look), counts.standardCandy),
         Entry(PoolID::NodeExplosionFx, EffectTemplates::NodeExplosionFx(look.effect), counts.nodeExplosionFx),
         Entry(PoolID::BombCandy, CandyTemplates::BombCandy(look), counts.bombCandy),

@@ -6,9 +6,7 @@
 #include "framework/pool/ScriptablePooling.h"
 
 // The pool table: one entry per PoolID, in PoolID order, each named after its
-// kind and returning its objects when they deactivate. Kinds whose objects
-// are not built yet (the currency effects, the rocket's bullet) get a bare
-// template holding only its pool element.
+// kind and returning its objects when they deactivate.
 class PoolTable {
 public:
     static std::shared_ptr<Zu::Managers::Pool::ScriptablePooling> Build(const BoardLook& look,

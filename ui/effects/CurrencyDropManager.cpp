@@ -1,6 +1,6 @@
 #include "ui/effects/CurrencyDropManager.h"
 
-#include <string>
+#include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -73,7 +73,7 @@ void CurrencyDropManager::CurrencyText(const glm::vec3& position, int increasing
     auto* text = object->GetComponent<CurrencyDropText>();
     object->transform().SetLocalScale(glm::vec3(0.0f));
     object->transform().SetPosition(ScreenPointOf(position));
-    text->TargetText->SetText("+" + std::to_string(increasingAmount));
+    text->TargetText->SetText(fmt::format("+{}", increasingAmount));
     object->transform().SetParent(&Counter(currencyElementId).transform(), true);
 
     text->scaleTween.Kill();
