@@ -53,10 +53,12 @@ std::unique_ptr<ScriptPlayer> LoadScript(const std::string& path) {
 }
 
 // Runs on a fixed clock, so the picture shows the same moment on any machine.
+// A script plays in it as in any other run.
 int RunForScreenshot(Engine::World& world, Engine::SdlBackend& window, Engine::RunLimits limits,
-                     const std::string& path) {
+                     const std::string& path, ScriptPlayer* script, const EventTracer* tracer) {
     Engine::ScreenshotBackend shot(window);
-    Engine::RunFrameLoop(world, shot, limits);
+    ScriptedBackend backend(shot, script, tracer);
+    Engine::RunFrameLoop(world, backend, limits);
     if (!shot.Save(path)) {
         std::fprintf(stderr, "twirl: cannot write the screenshot %s\n", path.c_str());
         return 1;
@@ -127,7 +129,7 @@ int main(int argc, char** argv) {
     }
     // Declared after the world so the device stops before the mixer goes.
     auto audio = Engine::AudioBackend::OpenDevice(world.audio());
-    if (!line->screenshot.empty()) return RunForScreenshot(world, window, limits, line->screenshot);
+    if (!line->screenshot.empty()) return RunForScreenshot(world, window, limits, line->screenshot, script.get(), &tracer);
     ScriptedBackend backend(window, script.get(), &tracer);
     Engine::RunFrameLoop(world, backend, limits);
     return 0;
