@@ -38,15 +38,15 @@ void FlowListener::LevelLoaded(EventArgs* args) {
         log.push_back("LevelLoaded without its record");
         return;
     }
-    log.push_back(std::string("LevelLoaded ") +
-                  (loaded->LoadSceneType == LoadSceneType::MainMenuScene ? "MainMenuScene" : "LevelScene"));
+    log.push_back(fmt::format("LevelLoaded {}",
+                              loaded->LoadSceneType == LoadSceneType::MainMenuScene ? "MainMenuScene" : "LevelScene"));
 }
 
 void FlowListener::LoadSceneFinish(EventArgs*) { log.push_back("LoadSceneFinish"); }
 
 void FlowListener::LoadSceneStart(EventArgs* args) {
     const auto* start = dynamic_cast<Zu::Managers::Events::BoolArgs*>(args);
-    log.push_back(std::string("LoadSceneStart ") + (start && start->value ? "true" : "false"));
+    log.push_back(fmt::format("LoadSceneStart {}", start && start->value));
 }
 
 void FlowListener::LevelStart(EventArgs* args) {

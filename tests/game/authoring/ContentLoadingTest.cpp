@@ -38,7 +38,9 @@ TEST(ContentLoadingTest, TheShippedLevelsTeachOneThingAtATime) {
     for (const LevelFile& level : content->levels) {
         smallest = std::min({smallest, level.LineMaxCount, level.ColumnMaxCount});
         largest = std::max({largest, level.LineMaxCount, level.ColumnMaxCount});
-        if (&level != &first) EXPECT_FALSE(level.TutorialLevel) << level.file;
+        if (&level != &first) {
+            EXPECT_FALSE(level.TutorialLevel) << level.file;
+        }
     }
     EXPECT_EQ(smallest, 5);
     EXPECT_EQ(largest, 8);

@@ -271,7 +271,9 @@ TEST_F(TabGroupTest, PagesSlideInFromTheSideOfTheirTab) {
     for (const Case& c : {Case{2, true}, Case{0, false}, Case{0, false}, Case{1, true}}) {
         SCOPED_TRACE(c.tab);
         group->ActiveButtonControl(c.tab);
-        EXPECT_EQ(Showing(), std::string("000").replace(static_cast<std::size_t>(c.tab), 1, "1"));
+        std::string expected = "000";
+        expected[static_cast<std::size_t>(c.tab)] = '1';
+        EXPECT_EQ(Showing(), expected);
         EXPECT_FALSE(Selectable(c.tab));
         harness.Step();
         EXPECT_EQ(PageX(c.tab) > 0.0f, c.fromRight);
