@@ -64,18 +64,18 @@ ZuToggle& Switch(GameObject& row, const std::string& name, const MenuLook& look,
     return *toggle;
 }
 
-ZuToggle& Row(GameObject& card, const SwitchRow& spec, int index, const MenuLook& look) {
+ZuToggle& Row(GameObject& card, const SwitchRow& entry, int index, const MenuLook& look) {
     const float y = -kFirstRow - static_cast<float>(index) * kRowStep;
-    RectTransform& row = UiBuild::Element(std::string(spec.name) + "Row", card, {0.5f, 1.0f}, {0.0f, y}, kRowSize);
+    RectTransform& row = UiBuild::Element(std::string(entry.name) + "Row", card, {0.5f, 1.0f}, {0.0f, y}, kRowSize);
     UiBuild::Picture(row, UiSprites::RoundedRect(kRowSize, 40.0f), look.hud.colors.rowBack);
     RectTransform& badge = UiBuild::Element("IconBack", row.gameObject(), {0.0f, 0.5f}, {30.0f + kRowIcon * 0.5f, 0.0f},
                                             glm::vec2(kRowIcon));
     UiBuild::Picture(badge, UiSprites::Circle(128), look.hud.colors.rowIcon);
     Engine::UI::Image& icon =
-        UiBuild::Picture(UiBuild::Stretched("Icon", badge.gameObject()), spec.icon(96, false), kWhite);
+        UiBuild::Picture(UiBuild::Stretched("Icon", badge.gameObject()), entry.icon(96, false), kWhite);
     RectTransform& label = UiBuild::Element("Label", row.gameObject(), {0.0f, 0.5f}, {330.0f, 0.0f}, {340.0f, 80.0f});
-    UiBuild::Label(label, spec.label, 56.0f, look.colors.bodyText).SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
-    return Switch(row.gameObject(), std::string(spec.name) + "Toggle", look, spec.icon, icon);
+    UiBuild::Label(label, entry.label, 56.0f, look.colors.bodyText).SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
+    return Switch(row.gameObject(), std::string(entry.name) + "Toggle", look, entry.icon, icon);
 }
 
 void CloseButton(GameObject& card, const MenuLook& look, SettingsPanel& panel) {

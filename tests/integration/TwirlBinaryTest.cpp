@@ -1,10 +1,5 @@
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,43 +7,17 @@
 #include <stb_image.h>
 
 #include "tests/support/TempDir.h"
+#include "tests/support/TwirlProcess.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
-    bool exited = false;  // false: killed by a signal, such as a crash
-    int status = -1;
-    std::string output;   // stdout and stderr together
-};
+using Outcome = TwirlTests::TwirlProcess;
 
 // Runs the built game with exactly these arguments and environment.
 Outcome RunTwirl(const Engine::TempDir& scratch, std::vector<std::string> args, std::vector<std::string> env) {
-    const fs::path outputFile = scratch.Path() / "output.txt";
-    args.insert(args.begin(), TWIRL_BINARY);
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (std::string& var : env) envp.push_back(var.data());
-    envp.push_back(nullptr);
-
-    const pid_t child = fork();
-    if (child == 0) {
-        const int fd = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fd < 0 || dup2(fd, STDOUT_FILENO) < 0 || dup2(fd, STDERR_FILENO) < 0) _exit(127);
-        execve(argv[0], argv.data(), envp.data());
-        _exit(127);
-    }
-    Outcome run;
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child) return run;
-    run.exited = WIFEXITED(status);
-    run.status = run.exited ? WEXITSTATUS(status) : WTERMSIG(status);
-    std::ifstream in(outputFile);
-    run.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return run;
+    return Outcome::Run(TWIRL_BINARY, scratch.Path() / "output.txt", std::move(args), std::move(env));
 }
 
 class TwirlBinaryTest : public ::testing::Test {
