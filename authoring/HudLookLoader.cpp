@@ -2,25 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "authoring/ContentValues.h"
 #include "framework/content/ContentFile.h"
 #include "framework/content/ContentNode.h"
 
 using Zu::Data::ContentNode;
 
 namespace {
-
-glm::vec4 ColorOf(const ContentNode& parent, const char* name) {
-    const char* expected = "expected an RGBA colour: four numbers from 0 to 1";
-    const ContentNode value = parent.Member(name, expected);
-    if (value.Size() != 4) value.Fail(expected);
-    glm::vec4 color;
-    for (int i = 0; i < 4; ++i) {
-        const ContentNode channel = value.At(static_cast<std::size_t>(i));
-        color[i] = channel.AsFloat();
-        if (!(color[i] >= 0.0f && color[i] <= 1.0f)) channel.Fail(expected);
-    }
-    return color;
-}
 
 float SecondsOf(const ContentNode& parent, const char* name) {
     const std::string expected = fmt::format("expected seconds from 0 to {}", HudLookLoader::kLongestFade);
@@ -55,23 +43,23 @@ HudLook::Colors ColorsOf(const ContentNode& node) {
                             "winRibbon", "confetti", "settingsRibbon", "rowBack", "rowIcon", "switchTrack", "knobOn",
                             "knobOff", "closeButton", "levelButton", "playButton"});
     HudLook::Colors c;
-    c.movesBadge = ColorOf(node, "movesBadge");
-    c.taskSphere = ColorOf(node, "taskSphere");
-    c.completedMark = ColorOf(node, "completedMark");
-    c.bottomTray = ColorOf(node, "bottomTray");
-    c.goalRibbon = ColorOf(node, "goalRibbon");
-    c.infoBack = ColorOf(node, "infoBack");
-    c.winRibbon = ColorOf(node, "winRibbon");
-    c.confetti = ColorOf(node, "confetti");
-    c.settingsRibbon = ColorOf(node, "settingsRibbon");
-    c.rowBack = ColorOf(node, "rowBack");
-    c.rowIcon = ColorOf(node, "rowIcon");
-    c.switchTrack = ColorOf(node, "switchTrack");
-    c.knobOn = ColorOf(node, "knobOn");
-    c.knobOff = ColorOf(node, "knobOff");
-    c.closeButton = ColorOf(node, "closeButton");
-    c.levelButton = ColorOf(node, "levelButton");
-    c.playButton = ColorOf(node, "playButton");
+    c.movesBadge = ContentValues::Color(node, "movesBadge");
+    c.taskSphere = ContentValues::Color(node, "taskSphere");
+    c.completedMark = ContentValues::Color(node, "completedMark");
+    c.bottomTray = ContentValues::Color(node, "bottomTray");
+    c.goalRibbon = ContentValues::Color(node, "goalRibbon");
+    c.infoBack = ContentValues::Color(node, "infoBack");
+    c.winRibbon = ContentValues::Color(node, "winRibbon");
+    c.confetti = ContentValues::Color(node, "confetti");
+    c.settingsRibbon = ContentValues::Color(node, "settingsRibbon");
+    c.rowBack = ContentValues::Color(node, "rowBack");
+    c.rowIcon = ContentValues::Color(node, "rowIcon");
+    c.switchTrack = ContentValues::Color(node, "switchTrack");
+    c.knobOn = ContentValues::Color(node, "knobOn");
+    c.knobOff = ContentValues::Color(node, "knobOff");
+    c.closeButton = ContentValues::Color(node, "closeButton");
+    c.levelButton = ContentValues::Color(node, "levelButton");
+    c.playButton = ContentValues::Color(node, "playButton");
     return c;
 }
 

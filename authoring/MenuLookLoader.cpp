@@ -3,25 +3,13 @@
 #include <fmt/format.h>
 
 #include "authoring/HudLookLoader.h"
+#include "authoring/ContentValues.h"
 #include "framework/content/ContentFile.h"
 #include "framework/content/ContentNode.h"
 
 using Zu::Data::ContentNode;
 
 namespace {
-
-glm::vec4 ColorOf(const ContentNode& parent, const char* name) {
-    const char* expected = "expected an RGBA colour: four numbers from 0 to 1";
-    const ContentNode value = parent.Member(name, expected);
-    if (value.Size() != 4) value.Fail(expected);
-    glm::vec4 color;
-    for (int i = 0; i < 4; ++i) {
-        const ContentNode channel = value.At(static_cast<std::size_t>(i));
-        color[i] = channel.AsFloat();
-        if (!(color[i] >= 0.0f && color[i] <= 1.0f)) channel.Fail(expected);
-    }
-    return color;
-}
 
 float SecondsOf(const ContentNode& parent, const char* name) {
     const std::string expected = fmt::format("expected seconds from 0 to {}", MenuLookLoader::kLongestFade);
@@ -51,26 +39,26 @@ MenuLook::Colors ColorsOf(const ContentNode& node) {
                             "counterText", "coinFace", "coinRim", "settingsButton", "settingsIcon", "loadingTitle",
                             "progressTrack", "progressFill"});
     MenuLook::Colors c;
-    c.backdrop = ColorOf(node, "backdrop");
-    c.card = ColorOf(node, "card");
-    c.cardShadow = ColorOf(node, "cardShadow");
-    c.failAccent = ColorOf(node, "failAccent");
-    c.winAccent = ColorOf(node, "winAccent");
-    c.titleText = ColorOf(node, "titleText");
-    c.bodyText = ColorOf(node, "bodyText");
-    c.captionText = ColorOf(node, "captionText");
-    c.restartButton = ColorOf(node, "restartButton");
-    c.nextButton = ColorOf(node, "nextButton");
-    c.buttonText = ColorOf(node, "buttonText");
-    c.counterBack = ColorOf(node, "counterBack");
-    c.counterText = ColorOf(node, "counterText");
-    c.coinFace = ColorOf(node, "coinFace");
-    c.coinRim = ColorOf(node, "coinRim");
-    c.settingsButton = ColorOf(node, "settingsButton");
-    c.settingsIcon = ColorOf(node, "settingsIcon");
-    c.loadingTitle = ColorOf(node, "loadingTitle");
-    c.progressTrack = ColorOf(node, "progressTrack");
-    c.progressFill = ColorOf(node, "progressFill");
+    c.backdrop = ContentValues::Color(node, "backdrop");
+    c.card = ContentValues::Color(node, "card");
+    c.cardShadow = ContentValues::Color(node, "cardShadow");
+    c.failAccent = ContentValues::Color(node, "failAccent");
+    c.winAccent = ContentValues::Color(node, "winAccent");
+    c.titleText = ContentValues::Color(node, "titleText");
+    c.bodyText = ContentValues::Color(node, "bodyText");
+    c.captionText = ContentValues::Color(node, "captionText");
+    c.restartButton = ContentValues::Color(node, "restartButton");
+    c.nextButton = ContentValues::Color(node, "nextButton");
+    c.buttonText = ContentValues::Color(node, "buttonText");
+    c.counterBack = ContentValues::Color(node, "counterBack");
+    c.counterText = ContentValues::Color(node, "counterText");
+    c.coinFace = ContentValues::Color(node, "coinFace");
+    c.coinRim = ContentValues::Color(node, "coinRim");
+    c.settingsButton = ContentValues::Color(node, "settingsButton");
+    c.settingsIcon = ContentValues::Color(node, "settingsIcon");
+    c.loadingTitle = ContentValues::Color(node, "loadingTitle");
+    c.progressTrack = ContentValues::Color(node, "progressTrack");
+    c.progressFill = ContentValues::Color(node, "progressFill");
     return c;
 }
 
@@ -86,7 +74,7 @@ std::vector<MenuLook::Gradient> BackgroundsOf(const ContentNode& list) {
     for (std::size_t i = 0; i < list.Size(); ++i) {
         const ContentNode entry = list.At(i).AsObject();
         entry.ExpectOnlyMembers({"top", "bottom"});
-        backgrounds.push_back({ColorOf(entry, "top"), ColorOf(entry, "bottom")});
+        backgrounds.push_back({ContentValues::Color(entry, "top"), ContentValues::Color(entry, "bottom")});
     }
     return backgrounds;
 }
