@@ -75,6 +75,14 @@ float ContentValues::FloatIn(const ContentNode& parent, std::string_view member,
     return number;
 }
 
+float ContentValues::Seconds(const ContentNode& parent, std::string_view member, float longest) {
+    const std::string expected = fmt::format("expected seconds from 0 to {}", longest);
+    const ContentNode value = parent.Member(member, expected);
+    const float seconds = value.AsFloat();
+    if (!(seconds >= 0.0f && seconds <= longest)) value.Fail(expected);
+    return seconds;
+}
+
 PoolID ContentValues::Pool(const ContentNode& parent, std::string_view member) {
     return parent.Enum(member, PoolIDs());
 }

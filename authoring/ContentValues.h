@@ -29,6 +29,8 @@ public:
     static glm::vec3 Vector3(const Zu::Data::ContentNode& parent, std::string_view member);
     // A number from min to max.
     static float FloatIn(const Zu::Data::ContentNode& parent, std::string_view member, float min, float max);
+    // A time from 0 to longest seconds.
+    static float Seconds(const Zu::Data::ContentNode& parent, std::string_view member, float longest);
     static PoolID Pool(const Zu::Data::ContentNode& parent, std::string_view member);
     static CandyObjectType CandyType(const Zu::Data::ContentNode& parent, std::string_view member);
 };

@@ -1,7 +1,5 @@
 #include "authoring/HudLookLoader.h"
 
-#include <fmt/format.h>
-
 #include "authoring/ContentValues.h"
 #include "framework/content/ContentFile.h"
 #include "framework/content/ContentNode.h"
@@ -9,14 +7,6 @@
 using Zu::Data::ContentNode;
 
 namespace {
-
-float SecondsOf(const ContentNode& parent, const char* name) {
-    const std::string expected = fmt::format("expected seconds from 0 to {}", HudLookLoader::kLongestFade);
-    const ContentNode value = parent.Member(name, expected);
-    const float seconds = value.AsFloat();
-    if (!(seconds >= 0.0f && seconds <= HudLookLoader::kLongestFade)) value.Fail(expected);
-    return seconds;
-}
 
 HudLook::Texts TextsOf(const ContentNode& node) {
     node.ExpectOnlyMembers({"movesCaption", "goalTitle", "goalHint", "winInfo", "settingsTitle", "soundLabel",
@@ -66,7 +56,8 @@ HudLook::Colors ColorsOf(const ContentNode& node) {
 HudLook::Fade FadeOf(const ContentNode& fades, const char* panel) {
     const ContentNode node = fades.Object(panel);
     node.ExpectOnlyMembers({"appearTime", "disappearTime"});
-    return {SecondsOf(node, "appearTime"), SecondsOf(node, "disappearTime")};
+    return {ContentValues::Seconds(node, "appearTime", HudLookLoader::kLongestFade),
+            ContentValues::Seconds(node, "disappearTime", HudLookLoader::kLongestFade)};
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "authoring/MenuLookLoader.h"
 
-#include <fmt/format.h>
-
 #include "authoring/HudLookLoader.h"
 #include "authoring/ContentValues.h"
 #include "framework/content/ContentFile.h"
@@ -10,14 +8,6 @@
 using Zu::Data::ContentNode;
 
 namespace {
-
-float SecondsOf(const ContentNode& parent, const char* name) {
-    const std::string expected = fmt::format("expected seconds from 0 to {}", MenuLookLoader::kLongestFade);
-    const ContentNode value = parent.Member(name, expected);
-    const float seconds = value.AsFloat();
-    if (!(seconds >= 0.0f && seconds <= MenuLookLoader::kLongestFade)) value.Fail(expected);
-    return seconds;
-}
 
 MenuLook::Texts TextsOf(const ContentNode& node) {
     node.ExpectOnlyMembers(
@@ -65,7 +55,8 @@ MenuLook::Colors ColorsOf(const ContentNode& node) {
 MenuLook::Fade FadeOf(const ContentNode& fades, const char* panel) {
     const ContentNode node = fades.Object(panel);
     node.ExpectOnlyMembers({"appearTime", "disappearTime"});
-    return {SecondsOf(node, "appearTime"), SecondsOf(node, "disappearTime")};
+    return {ContentValues::Seconds(node, "appearTime", MenuLookLoader::kLongestFade),
+            ContentValues::Seconds(node, "disappearTime", MenuLookLoader::kLongestFade)};
 }
 
 std::vector<MenuLook::Gradient> BackgroundsOf(const ContentNode& list) {

@@ -31,13 +31,8 @@ protected:
     void SetUp() override {
         RenderFixture::SetUp();
         if (IsSkipped()) return;
-        Resize(270, 480);
         CanvasPass::Install(*renderer_);
-        AddCamera({0, 0, -5});
-        auto* sky = GameObject::Create("Sky")->AddComponent<GradientBackground>();
-        sky->material()->SetColor(Material::kTopColor, {0.15f, 0.35f, 0.85f, 1});
-        sky->material()->SetColor(Material::kBottomColor, {0.85f, 0.55f, 0.15f, 1});
-        AddMesh("Ball", MeshBuilder::Sphere(1.0f, 24, 16), {0.2f, 0.8f, 0.3f, 1}, {0, 0, 0});
+        AddSkyAndBall();
         canvas_ = MakeCanvas("Canvas");
     }
 

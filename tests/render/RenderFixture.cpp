@@ -8,6 +8,8 @@
 #include <stb_image.h>
 
 #include "engine/platform/PngWriter.h"
+#include "engine/render/GradientBackground.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/Screen.h"
 
 namespace Engine {
@@ -60,6 +62,15 @@ MeshRenderer* RenderFixture::AddMesh(const std::string& name, std::shared_ptr<Me
     material->SetColor(color);
     renderer->SetSharedMaterial(material);
     return renderer;
+}
+
+void RenderFixture::AddSkyAndBall() {
+    Resize(270, 480);
+    AddCamera({0, 0, -5});
+    auto* sky = GameObject::Create("Sky")->AddComponent<GradientBackground>();
+    sky->material()->SetColor(Material::kTopColor, {0.15f, 0.35f, 0.85f, 1});
+    sky->material()->SetColor(Material::kBottomColor, {0.85f, 0.55f, 0.15f, 1});
+    AddMesh("Ball", MeshBuilder::Sphere(1.0f, 24, 16), {0.2f, 0.8f, 0.3f, 1}, {0, 0, 0});
 }
 
 Image RenderFixture::Draw() {

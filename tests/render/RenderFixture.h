@@ -33,6 +33,9 @@ protected:
     Camera* AddCamera(const glm::vec3& position, const glm::vec3& eulerDegrees = glm::vec3(0.0f));
     MeshRenderer* AddMesh(const std::string& name, std::shared_ptr<Mesh> mesh, const glm::vec4& color,
                           const glm::vec3& position, ShaderKind shader = ShaderKind::Lit);
+    // The interface tests' backdrop on a 270×480 frame: a camera at z = −5,
+    // a blue-to-orange gradient sky and a lit green ball at the origin.
+    void AddSkyAndBall();
     // Renders through the main camera and reads the frame back.
     Image Draw();
     // Writes image as name.png and checks the file holds it, top row first.
