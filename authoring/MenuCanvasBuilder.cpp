@@ -7,6 +7,7 @@
 #include "authoring/HudBuilder.h"
 #include "authoring/SettingsPanelBuilder.h"
 #include "authoring/TemplateHolder.h"
+#include "authoring/UiBuild.h"
 #include "authoring/UiSprites.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/FontLoader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -84,55 +84,6 @@ Sprites MakeSprites(const MenuLook& look) {
     return s;
 }
 
-// An element at a point anchor, its pivot `pivot`, `position` from the anchor.
-RectTransform& Element(const std::string& name, GameObject& parent, glm::vec2 anchor, glm::vec2 pivot,
-                       glm::vec2 position, glm::vec2 size) {
-    GameObject* object = GameObject::Create(name, &parent.transform());
-    RectTransform& rect = RectTransform::Of(*object);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(pivot);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
-RectTransform& Centered(const std::string& name, GameObject& parent, glm::vec2 anchor, glm::vec2 position,
-                        glm::vec2 size) {
-    return Element(name, parent, anchor, {0.5f, 0.5f}, position, size);
-}
-
-// Covers the parent, less an inset on every side.
-RectTransform& Stretched(const std::string& name, GameObject& parent, float inset = 0.0f) {
-    GameObject* object = GameObject::Create(name, &parent.transform());
-    RectTransform& rect = RectTransform::Of(*object);
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.SetOffsetMin(glm::vec2(inset));
-    rect.SetOffsetMax(glm::vec2(-inset));
-    return rect;
-}
-
-Image& Picture(RectTransform& rect, std::shared_ptr<Engine::Sprite> sprite, const glm::vec4& color,
-               bool raycastTarget = false) {
-    auto* image = rect.gameObject().AddComponent<Image>();
-    image->SetSprite(std::move(sprite));
-    image->SetColor(color);
-    image->SetRaycastTarget(raycastTarget);
-    return *image;
-}
-
-Text& Label(RectTransform& rect, const std::string& text, float size, const glm::vec4& color, bool bold = true) {
-    auto* label = rect.gameObject().AddComponent<Text>();
-    if (bold) label->SetFont(Engine::UI::FontLoader::Bold());
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    label->SetHorizontalOverflow(Text::HorizontalOverflow::Overflow);
-    label->SetVerticalOverflow(Text::VerticalOverflow::Overflow);
-    label->SetRaycastTarget(false);
-    return *label;
-}
-
 void PlayClick() {
     if (auto* audio = Zu::Managers::MainManager::Instance()->AudioManager()) audio->PlayAudio(AudioID::ButtonClick);
 }
@@ -153,7 +104,7 @@ ZuButton& PunchButton(RectTransform& rect, std::function<void()> action) {
 template <typename Panel>
 Panel& PanelObject(const std::string& name, GameObject& canvas, const MenuLook::Fade& fade, bool active,
                    float alpha) {
-    RectTransform& rect = Stretched(name, canvas);
+    RectTransform& rect = UiBuild::Stretched(name, canvas);
     GameObject& object = rect.gameObject();
     object.AddComponent<Engine::UI::CanvasGroup>()->SetAlpha(alpha);
     auto* panel = object.AddComponent<Panel>();
@@ -168,15 +119,15 @@ Engine::Template CurrencyUITemplate(const MenuLook& look, const Sprites& sprites
     return {"CurrencyUI", [colors, sprites](GameObject& root) {
                 RectTransform::Of(root).SetSizeDelta(kCounterSize);
                 auto* counter = root.AddComponent<Zu::Managers::Menu::CurrencyUI>();
-                RectTransform& body = Stretched("Body", root);
-                Picture(body, sprites.counter, colors.counterBack);
-                RectTransform& icon = Element("Icon", body.gameObject(), {0.0f, 0.5f}, {0.5f, 0.5f},
+                RectTransform& body = UiBuild::Stretched("Body", root);
+                UiBuild::Picture(body, sprites.counter, colors.counterBack);
+                RectTransform& icon = UiBuild::Pinned("Icon", body.gameObject(), {0.0f, 0.5f}, {0.5f, 0.5f},
                                               {kCounterSize.y * 0.5f, 0.0f}, glm::vec2(kCounterIcon));
-                counter->currencyImage = &Picture(icon, sprites.coin, glm::vec4(1.0f));
-                RectTransform& amount = Stretched("Amount", body.gameObject());
+                counter->currencyImage = &UiBuild::Picture(icon, sprites.coin, glm::vec4(1.0f));
+                RectTransform& amount = UiBuild::Stretched("Amount", body.gameObject());
                 amount.SetOffsetMin({kCounterSize.y, 0.0f});
                 amount.SetOffsetMax({-kCounterSize.y * 0.25f, 0.0f});
-                counter->currencyAmountText = &Label(amount, "0", 60.0f, colors.counterText);
+                counter->currencyAmountText = &UiBuild::Label(amount, "0", 60.0f, colors.counterText);
                 counter->flyCurrencyTargetTransform = &icon.transform();
                 counter->punchAnimationParent = &body.transform();
             }};
@@ -185,21 +136,21 @@ Engine::Template CurrencyUITemplate(const MenuLook& look, const Sprites& sprites
 Zu::Managers::Menu::GamePanel& BuildGamePanel(GameObject& canvas, const MenuLook& look, const Sprites& sprites) {
     // Fades in when the menu initialises it.
     auto& panel = PanelObject<Zu::Managers::Menu::GamePanel>("GamePanel", canvas, look.gamePanel, true, 0.0f);
-    RectTransform& frame = Stretched("SafeFrame", panel.gameObject());
+    RectTransform& frame = UiBuild::Stretched("SafeFrame", panel.gameObject());
     frame.gameObject().AddComponent<SafeArea>();
 
-    RectTransform& currencies = Element("CurrencyParent", frame.gameObject(), {0.0f, 1.0f}, {0.0f, 1.0f},
+    RectTransform& currencies = UiBuild::Pinned("CurrencyParent", frame.gameObject(), {0.0f, 1.0f}, {0.0f, 1.0f},
                                         {kScreenMargin, -kScreenMargin}, {2.0f * kCounterSize.x + 20.0f, kCounterSize.y});
     auto* row = currencies.gameObject().AddComponent<Engine::UI::LayoutGroup>();
     row->SetSpacing(20.0f);
     row->SetChildAlignment(TextAnchor::MiddleLeft);
     panel.currencyParent = &currencies.transform();
 
-    RectTransform& settings = Element("SettingsButton", frame.gameObject(), {1.0f, 1.0f}, {1.0f, 1.0f},
+    RectTransform& settings = UiBuild::Pinned("SettingsButton", frame.gameObject(), {1.0f, 1.0f}, {1.0f, 1.0f},
                                       {-kScreenMargin, -kScreenMargin}, glm::vec2(kSettingsSize));
-    Picture(settings, sprites.circle, look.colors.settingsButton, true);
+    UiBuild::Picture(settings, sprites.circle, look.colors.settingsButton, true);
     PunchButton(settings, {});
-    Picture(Centered("Icon", settings.gameObject(), {0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(kSettingsSize * 0.7f)),
+    UiBuild::Picture(UiBuild::Element("Icon", settings.gameObject(), {0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(kSettingsSize * 0.7f)),
             sprites.gear, look.colors.settingsIcon);
     panel.settingsButton = &settings.gameObject();
     return panel;
@@ -219,34 +170,34 @@ Text& BuildCard(PanelManager& panel, const MenuLook& look, const Sprites& sprite
                 std::function<void()> onButton) {
     GameObject& root = panel.gameObject();
     const MenuLook::Colors& colors = look.colors;
-    Picture(RectTransform::Of(root), nullptr, colors.backdrop, true);  // dims the level, takes its taps
-    Picture(Centered("Shadow", root, {0.5f, 0.5f}, {0.0f, -18.0f}, kCardSize), sprites.card, colors.cardShadow);
-    GameObject& body = Centered("Card", root, {0.5f, 0.5f}, {0.0f, 0.0f}, kCardSize).gameObject();
-    Picture(RectTransform::Of(body), sprites.card, colors.card);
+    UiBuild::Picture(RectTransform::Of(root), nullptr, colors.backdrop, true);  // dims the level, takes its taps
+    UiBuild::Picture(UiBuild::Element("Shadow", root, {0.5f, 0.5f}, {0.0f, -18.0f}, kCardSize), sprites.card, colors.cardShadow);
+    GameObject& body = UiBuild::Element("Card", root, {0.5f, 0.5f}, {0.0f, 0.0f}, kCardSize).gameObject();
+    UiBuild::Picture(RectTransform::Of(body), sprites.card, colors.card);
 
-    RectTransform& ribbon = Centered("Ribbon", body, {0.5f, 1.0f}, {0.0f, 0.0f}, kRibbonSize);
-    Picture(ribbon, sprites.ribbon, card.accent);
-    Label(Stretched("Title", ribbon.gameObject()), card.title, 76.0f, colors.titleText);
+    RectTransform& ribbon = UiBuild::Element("Ribbon", body, {0.5f, 1.0f}, {0.0f, 0.0f}, kRibbonSize);
+    UiBuild::Picture(ribbon, sprites.ribbon, card.accent);
+    UiBuild::Label(UiBuild::Stretched("Title", ribbon.gameObject()), card.title, 76.0f, colors.titleText);
 
-    Text& level = Label(Element("Level", body, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -150.0f}, {800.0f, 110.0f}),
+    Text& level = UiBuild::Label(UiBuild::Pinned("Level", body, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -150.0f}, {800.0f, 110.0f}),
                         "Level 1", 84.0f, colors.bodyText);
-    Label(Element("Caption", body, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -290.0f}, {800.0f, 60.0f}),
+    UiBuild::Label(UiBuild::Pinned("Caption", body, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -290.0f}, {800.0f, 60.0f}),
           look.texts.rewardCaption, 44.0f, colors.captionText, false);
 
-    RectTransform& reward = Element("Reward", body, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -370.0f}, kRewardSize);
-    Picture(reward, sprites.reward, glm::vec4(glm::vec3(card.accent), 0.18f));
-    Picture(Element("Coin", reward.gameObject(), {0.0f, 0.5f}, {0.5f, 0.5f}, {kRewardSize.y * 0.5f, 0.0f},
+    RectTransform& reward = UiBuild::Pinned("Reward", body, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -370.0f}, kRewardSize);
+    UiBuild::Picture(reward, sprites.reward, glm::vec4(glm::vec3(card.accent), 0.18f));
+    UiBuild::Picture(UiBuild::Pinned("Coin", reward.gameObject(), {0.0f, 0.5f}, {0.5f, 0.5f}, {kRewardSize.y * 0.5f, 0.0f},
                     glm::vec2(110.0f)),
             sprites.coin, glm::vec4(1.0f));
-    RectTransform& amount = Stretched("Amount", reward.gameObject());
+    RectTransform& amount = UiBuild::Stretched("Amount", reward.gameObject());
     amount.SetOffsetMin({kRewardSize.y * 0.8f, 0.0f});
-    Label(amount, fmt::format("+{}", card.reward), 84.0f, colors.bodyText);
+    UiBuild::Label(amount, fmt::format("+{}", card.reward), 84.0f, colors.bodyText);
 
     RectTransform& button =
-        Element(card.buttonName, body, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f}, kCardButtonSize);
-    Picture(button, sprites.cardButton, card.buttonColor, true);
+        UiBuild::Pinned(card.buttonName, body, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f}, kCardButtonSize);
+    UiBuild::Picture(button, sprites.cardButton, card.buttonColor, true);
     PunchButton(button, std::move(onButton));
-    Label(Stretched("Label", button.gameObject()), card.button, 72.0f, colors.buttonText);
+    UiBuild::Label(UiBuild::Stretched("Label", button.gameObject()), card.button, 72.0f, colors.buttonText);
     return level;
 }
 
@@ -273,17 +224,17 @@ Zu::Managers::Menu::LoadingPanel& BuildLoadingPanel(GameObject& canvas, const Me
     const MenuLook::Colors& colors = look.colors;
     for (const MenuLook::Gradient& g : look.loadingBackgrounds)
         panel.BgSprites.push_back(UiSprites::Backdrop(g.top, g.bottom));
-    panel.BgImage = &Picture(Stretched("Background", root), panel.BgSprites.front(), glm::vec4(1.0f), true);
+    panel.BgImage = &UiBuild::Picture(UiBuild::Stretched("Background", root), panel.BgSprites.front(), glm::vec4(1.0f), true);
 
-    Label(Centered("TitleShadow", root, {0.5f, 0.62f}, {0.0f, -12.0f}, {1000.0f, 260.0f}), look.texts.loadingTitle,
+    UiBuild::Label(UiBuild::Element("TitleShadow", root, {0.5f, 0.62f}, {0.0f, -12.0f}, {1000.0f, 260.0f}), look.texts.loadingTitle,
           200.0f, {0.0f, 0.0f, 0.0f, 0.22f});
-    Label(Centered("Title", root, {0.5f, 0.62f}, {0.0f, 0.0f}, {1000.0f, 260.0f}), look.texts.loadingTitle, 200.0f,
+    UiBuild::Label(UiBuild::Element("Title", root, {0.5f, 0.62f}, {0.0f, 0.0f}, {1000.0f, 260.0f}), look.texts.loadingTitle, 200.0f,
           colors.loadingTitle);
-    Label(Centered("Hint", root, {0.5f, 0.24f}, {0.0f, 80.0f}, {700.0f, 70.0f}), look.texts.loadingHint, 48.0f,
+    UiBuild::Label(UiBuild::Element("Hint", root, {0.5f, 0.24f}, {0.0f, 80.0f}, {700.0f, 70.0f}), look.texts.loadingHint, 48.0f,
           colors.loadingTitle, false);
-    RectTransform& track = Centered("Track", root, {0.5f, 0.24f}, {0.0f, 0.0f}, kTrackSize);
-    Picture(track, sprites.track, colors.progressTrack);
-    Image& fill = Picture(Stretched("Fill", track.gameObject(), kTrackInset), sprites.fill, colors.progressFill);
+    RectTransform& track = UiBuild::Element("Track", root, {0.5f, 0.24f}, {0.0f, 0.0f}, kTrackSize);
+    UiBuild::Picture(track, sprites.track, colors.progressTrack);
+    Image& fill = UiBuild::Picture(UiBuild::Stretched("Fill", track.gameObject(), kTrackInset), sprites.fill, colors.progressFill);
     fill.SetType(Image::Type::Filled);
     fill.SetFillMethod(Engine::UI::FillMethod::Horizontal);
     fill.SetFillOrigin(Engine::UI::FillOrigin::Left);

@@ -9,20 +9,26 @@
 using Engine::UI::RectTransform;
 using Engine::UI::Text;
 
-RectTransform& UiBuild::Element(const std::string& name, Engine::GameObject& parent, const glm::vec2& anchor,
-                                const glm::vec2& position, const glm::vec2& size) {
+RectTransform& UiBuild::Pinned(const std::string& name, Engine::GameObject& parent, const glm::vec2& anchor,
+                               const glm::vec2& pivot, const glm::vec2& position, const glm::vec2& size) {
     RectTransform& rect = RectTransform::Of(*Engine::GameObject::Create(name, &parent.transform()));
     rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(pivot);
     rect.SetSizeDelta(size);
     rect.SetAnchoredPosition(position);
     return rect;
 }
 
-RectTransform& UiBuild::Stretched(const std::string& name, Engine::GameObject& parent) {
+RectTransform& UiBuild::Element(const std::string& name, Engine::GameObject& parent, const glm::vec2& anchor,
+                                const glm::vec2& position, const glm::vec2& size) {
+    return Pinned(name, parent, anchor, {0.5f, 0.5f}, position, size);
+}
+
+RectTransform& UiBuild::Stretched(const std::string& name, Engine::GameObject& parent, float inset) {
     RectTransform& rect = RectTransform::Of(*Engine::GameObject::Create(name, &parent.transform()));
     rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.SetOffsetMin(glm::vec2(0.0f));
-    rect.SetOffsetMax(glm::vec2(0.0f));
+    rect.SetOffsetMin(glm::vec2(inset));
+    rect.SetOffsetMax(glm::vec2(-inset));
     return rect;
 }
 
@@ -35,9 +41,10 @@ Engine::UI::Image& UiBuild::Picture(RectTransform& rect, std::shared_ptr<Engine:
     return *image;
 }
 
-Text& UiBuild::Label(RectTransform& rect, const std::string& text, float size, const glm::vec4& color) {
+Text& UiBuild::Label(RectTransform& rect, const std::string& text, float size, const glm::vec4& color,
+                     bool bold) {
     auto* label = rect.gameObject().AddComponent<Text>();
-    label->SetFont(Engine::UI::FontLoader::Bold());
+    if (bold) label->SetFont(Engine::UI::FontLoader::Bold());
     label->SetText(text);
     label->SetFontSize(size);
     label->SetColor(color);

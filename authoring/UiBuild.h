@@ -15,18 +15,24 @@ class Text;
 }  // namespace Engine::UI
 
 // Small steps for laying out interface objects in code, shared by the HUD
-// pieces' builders (skill bar, tutorial overlay, win reward emitters).
+// interface builders (menu canvas, skill bar, tutorial overlay, win reward).
 class UiBuild {
 public:
+    // An element at a point anchor of parent, its pivot `pivot`, `position`
+    // from the anchor.
+    static Engine::UI::RectTransform& Pinned(const std::string& name, Engine::GameObject& parent,
+                                             const glm::vec2& anchor, const glm::vec2& pivot,
+                                             const glm::vec2& position, const glm::vec2& size);
     // An element at a point anchor of parent, centred on its pivot.
     static Engine::UI::RectTransform& Element(const std::string& name, Engine::GameObject& parent,
                                               const glm::vec2& anchor, const glm::vec2& position,
                                               const glm::vec2& size);
-    // Covers the parent.
-    static Engine::UI::RectTransform& Stretched(const std::string& name, Engine::GameObject& parent);
+    // Covers the parent, less an inset on every side.
+    static Engine::UI::RectTransform& Stretched(const std::string& name, Engine::GameObject& parent,
+                                                float inset = 0.0f);
     static Engine::UI::Image& Picture(Engine::UI::RectTransform& rect, std::shared_ptr<Engine::Sprite> sprite,
                                       const glm::vec4& color, bool raycastTarget = false);
-    // Bold, centred, never a ray-cast target.
+    // Centred, never a ray-cast target; bold unless told otherwise.
     static Engine::UI::Text& Label(Engine::UI::RectTransform& rect, const std::string& text, float size,
-                                   const glm::vec4& color);
+                                   const glm::vec4& color, bool bold = true);
 };
