@@ -4,9 +4,9 @@ struct GameContent;
 
 // Fills the main menu scene: the root "MainMenu" with its
 // LevelInitializableCheck, a camera over the palette's first background
-// and a canvas with the play button ("PlayButton"), which raises
-// PlayButtonClick; the scene-load check then picks the level and starts the
-// loading screen.
+// and a canvas with the title and the level button ("LevelButton"), which
+// opens the level card; the card's "PlayButton" raises PlayButtonClick, and
+// the scene-load check then picks the level and starts the loading screen.
 class MainMenuSceneBuilder {
 public:
     static void Build(const GameContent& content);

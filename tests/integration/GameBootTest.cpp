@@ -43,7 +43,7 @@ bool Loaded(const GameRig& game, const std::string& scene) {
 void PlayFirstLevel(GameRig& game) {
     ASSERT_TRUE(game.RunUntilEvent("LevelLoaded"));
     game.RunFor(1.2);  // the loader scene goes, the loading screen fades
-    ASSERT_TRUE(game.Click("PlayButton"));
+    ASSERT_TRUE(game.PlayFromMainMenu());
     ASSERT_TRUE(game.RunUntilEvent("LevelStart", 1, 10.0));
 }
 
@@ -135,7 +135,7 @@ TEST_F(WonLevelTest, AWinAdvancesTheStoredLevelAndTheNextButtonLeadsToTheMainMen
     EXPECT_FALSE(Loaded(game, "Level1"));
     // Play again: the stored level is now the second one.
     game.RunFor(1.2);
-    ASSERT_TRUE(game.Click("PlayButton"));
+    ASSERT_TRUE(game.PlayFromMainMenu());
     ASSERT_TRUE(game.RunUntilEvent("LevelStart", 2, 10.0));
     EXPECT_TRUE(Loaded(game, "Level2"));
     EXPECT_EQ(game.Events("LevelStart").back()["args"]["value"], 1);

@@ -59,11 +59,12 @@ protected:
 TEST_F(HeadlessRunTest, AScriptedTurnOnLevelOneIsTracedWithTheBoardsTimings) {
     const fs::path script = Write("turn.jsonl",
                                   "# from the main menu into level 1, then the tutorial's button\n"
-                                  "{\"time\": 2.5, \"action\": \"Click\", \"name\": \"PlayButton\"}\n"
+                                  "{\"time\": 2.5, \"action\": \"Click\", \"name\": \"LevelButton\"}\n"
+                                  "{\"time\": 3.5, \"action\": \"Click\", \"name\": \"PlayButton\"}\n"
                                   "\n"
-                                  "{\"time\": 7.0, \"action\": \"TapRotateButton\", \"index\": 0}\n");
+                                  "{\"time\": 8.0, \"action\": \"TapRotateButton\", \"index\": 0}\n");
     const fs::path trace = scratch.Path() / "trace.jsonl";
-    const TwirlProcess run = Twirl({"--script", script.string(), "--trace", trace.string(), "--seconds", "9"});
+    const TwirlProcess run = Twirl({"--script", script.string(), "--trace", trace.string(), "--seconds", "10"});
     ASSERT_TRUE(run.exited) << run.output;
     ASSERT_EQ(run.status, 0) << run.output;
     const std::vector<Json> lines = ReadTrace(trace);
@@ -76,8 +77,8 @@ TEST_F(HeadlessRunTest, AScriptedTurnOnLevelOneIsTracedWithTheBoardsTimings) {
     const std::size_t check = Find(lines, "CheckMatch", move);
     ASSERT_LT(check, lines.size()) << ReadAll(trace);
     EXPECT_LT(countDown, check);
-    // The turn is counted in the frame after the tap at 7 s.
-    EXPECT_NEAR(lines[move]["time"].get<double>(), 7.0, 2 * kFrame);
+    // The turn is counted in the frame after the tap at 8 s.
+    EXPECT_NEAR(lines[move]["time"].get<double>(), 8.0, 2 * kFrame);
     EXPECT_EQ(lines[countDown]["frame"], lines[move]["frame"]);
     EXPECT_NEAR(lines[check]["time"].get<double>() - lines[countDown]["time"].get<double>(), 0.35, kFrame);
     EXPECT_EQ(Find(lines, "PlayerMove", move + 1), lines.size()) << "one tap, one move";

@@ -68,7 +68,7 @@ TEST_F(ScreenFlowTest, PlayLoseRestartThenWinAndNextBackToTheMainMenu) {
     // Main menu, play.
     ASSERT_TRUE(game.RunUntilEvent("LevelLoaded"));
     game.RunFor(1.2);  // the loader scene goes, the loading screen fades
-    ASSERT_TRUE(game.Click("PlayButton"));
+    ASSERT_TRUE(game.PlayFromMainMenu());
     ASSERT_TRUE(game.RunUntilEvent("LevelStart", 1, 10.0));
     EXPECT_TRUE(Loaded(game, "Level1"));
     EXPECT_EQ(Engine::FindGameObject("FailPanel"), nullptr);
@@ -128,7 +128,7 @@ TEST_F(ScreenFlowTest, PlayLoseRestartThenWinAndNextBackToTheMainMenu) {
     EXPECT_FALSE(Loaded(game, "Level1"));
     game.RunFor(1.2);
     EXPECT_EQ(Engine::FindGameObject("WinPanel"), nullptr);
-    EXPECT_NE(Engine::FindGameObject("PlayButton"), nullptr);
+    EXPECT_NE(Engine::FindGameObject("LevelButton"), nullptr);
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ TEST(TutorialLevelEndToEndTest, AScriptedPlayerWinsLevelOneThroughTheTutorialAnd
     Engine::PlayerStore& store = game.harness().store();
     ASSERT_TRUE(game.RunUntilEvent("LevelLoaded"));
     game.RunFor(1.2);
-    ASSERT_TRUE(game.Click("PlayButton"));
+    ASSERT_TRUE(game.PlayFromMainMenu());
     ASSERT_TRUE(game.RunUntilEvent("LevelStart", 1, 10.0));
     ASSERT_NE(game.CurrentBoard(), nullptr);
 
@@ -179,7 +179,7 @@ TEST(TutorialLevelEndToEndTest, AScriptedPlayerWinsLevelOneThroughTheTutorialAnd
     ASSERT_TRUE(game.RunUntilEvent("LevelLoaded", 3, 10.0));
     EXPECT_EQ(game.Events("LevelLoaded").back()["args"]["LoadSceneType"], "MainMenuScene");
     game.RunFor(1.2);
-    EXPECT_NE(Engine::FindGameObject("PlayButton"), nullptr);
+    EXPECT_NE(Engine::FindGameObject("LevelButton"), nullptr);
     EXPECT_EQ(Engine::FindGameObject("WinPanel"), nullptr);
 
     EXPECT_EQ(store.GetInt("Level"), 1);

@@ -12,6 +12,9 @@ namespace TwirlTests {
 
 namespace {
 
+// The level card's fade and punch are over well within this.
+constexpr double kLevelCardOpenSeconds = 1.0;
+
 // Loads from `assets` (empty: the game's own), then goes back to the search.
 std::shared_ptr<GameContent> LoadFrom(const std::filesystem::path& assets) {
     Zu::Data::AssetsFolder::SetPath(assets);
@@ -59,6 +62,12 @@ bool GameRig::TapRotateButton(int index) {
     harness_.world().input().QueuePointerDown(*pixel);
     harness_.world().input().QueuePointerUp(*pixel);
     return true;
+}
+
+bool GameRig::PlayFromMainMenu() {
+    if (!Click("LevelButton")) return false;
+    RunFor(kLevelCardOpenSeconds);
+    return Click("PlayButton");
 }
 
 const std::vector<nlohmann::json>& GameRig::Trace() const {

@@ -41,6 +41,10 @@ public:
     // at `index` of the current board; false when it is not on screen.
     bool Click(const std::string& name);
     bool TapRotateButton(int index);
+    // What a player does on the main menu: taps the level button, waits for
+    // the level card and taps its play button. False when a button is not
+    // on screen.
+    bool PlayFromMainMenu();
 
     // The trace so far, one JSON object per line; and the events of one kind.
     const std::vector<nlohmann::json>& Trace() const;
