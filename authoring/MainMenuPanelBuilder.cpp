@@ -14,14 +14,15 @@ using Zu::Managers::Menu::PlayMenuLevelInfoPanel;
 using Zu::Managers::Menu::PlayMenuPanel;
 
 constexpr glm::vec2 kLevelButtonSize{620.0f, 200.0f};
-constexpr glm::vec2 kCardSize{820.0f, 700.0f};
+constexpr glm::vec2 kCardSize{820.0f, 600.0f};
+constexpr glm::vec2 kCardAnchor{0.5f, 0.53f};  // above the level button, which the backdrop dims
 constexpr glm::vec2 kBackdropSize{4000.0f, 6000.0f};  // beyond any screen around the card
 constexpr glm::vec2 kPlaySize{560.0f, 180.0f};
 
 const glm::vec4 kShadow{0.0f, 0.0f, 0.0f, 0.35f};
 
 PlayMenuLevelInfoPanel& LevelCard(GameObject& parent, const MenuLook& look) {
-    RectTransform& rect = UiBuild::Element("LevelCard", parent, {0.5f, 0.5f}, {0.0f, 0.0f}, kCardSize);
+    RectTransform& rect = UiBuild::Element("LevelCard", parent, kCardAnchor, {0.0f, 0.0f}, kCardSize);
     auto& panel = HudBuild::PanelElement<PlayMenuLevelInfoPanel>(rect, look.hud.levelInfoPanel);
     GameObject& card = rect.gameObject();
     // The scene's initialisation pass reaches active objects only: the card
@@ -36,9 +37,9 @@ PlayMenuLevelInfoPanel& LevelCard(GameObject& parent, const MenuLook& look) {
                      UiSprites::RoundedRect(kCardSize, 56.0f), kShadow);
     UiBuild::Picture(UiBuild::Stretched("Body", card), UiSprites::RoundedRect(kCardSize, 56.0f), look.colors.card,
                      true);
-    panel.LevelText = &UiBuild::Label(UiBuild::Element("LevelText", card, {0.5f, 1.0f}, {0.0f, -190.0f}, {760.0f, 160.0f}),
+    panel.LevelText = &UiBuild::Label(UiBuild::Element("LevelText", card, {0.5f, 1.0f}, {0.0f, -170.0f}, {760.0f, 160.0f}),
                                       "LEVEL 1", 120.0f, look.colors.bodyText);
-    RectTransform& play = HudBuild::LabelledButton("PlayButton", card, {0.5f, 0.0f}, {0.0f, 170.0f}, kPlaySize,
+    RectTransform& play = HudBuild::LabelledButton("PlayButton", card, {0.5f, 0.0f}, {0.0f, 150.0f}, kPlaySize,
                                                    look.hud.texts.playButton, 90.0f, look.hud.colors.playButton,
                                                    look.colors.buttonText)
                               .button;

@@ -4,10 +4,10 @@
 #include "audio/GameMixer.h"
 #include "authoring/GameContent.h"
 #include "authoring/CurrencyFlyTemplates.h"
-#include "authoring/HudBuilder.h"
 #include "authoring/MenuCanvasBuilder.h"
 #include "authoring/SkillBarBuilder.h"
 #include "authoring/TutorialBuilder.h"
+#include "authoring/TutorialPanelBuilder.h"
 #include "authoring/WinRewardBuilder.h"
 #include "authoring/PoolTable.h"
 #include "board/DataManager.h"
@@ -86,10 +86,10 @@ void AddGameAndInput(GameObject& managers, MainManager& hub) {
 void AddMenuCanvas(GameObject& managers, GameContent& content) {
     Zu::Managers::MenuManager* menu = MenuCanvasBuilder::Build(managers, content.menuLook, content.assetManager);
     Zu::Managers::Menu::GamePanel& gamePanel = *menu->gamePanel;
-    HudBuilder::Build(gamePanel, content.menuLook);
     TutorialBuilder::BuildOverlay(gamePanel);
     SkillBarBuilder::Build(gamePanel.gameObject(), content.skills.specialSkills);
     WinRewardBuilder::Build(menu->gameObject(), Engine::FindGameObject("CurrencyParent"));
+    TutorialPanelBuilder::Build(menu->gameObject(), content.menuLook);
 }
 
 }  // namespace

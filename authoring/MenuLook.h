@@ -22,6 +22,12 @@ struct MenuLook {
         std::string nextButton = "CONTINUE";
         std::string loadingTitle = "TWIRL";
         std::string loadingHint = "Loading...";
+        // The controls hint shown before play, one per touch control.
+        std::string tapHint = "Tap between four candies to turn them";
+        std::string holdDownHint = "Hold your finger down to play";
+        std::string swipeHint = "Swipe to play";
+        std::string swerveHint = "Drag to steer";
+        std::string horizontalSwerveHint = "Drag sideways to steer";
     };
     struct Colors {
         glm::vec4 backdrop{0.05f, 0.03f, 0.12f, 0.72f};  // dims the level behind a card
@@ -44,6 +50,9 @@ struct MenuLook {
         glm::vec4 loadingTitle{1.0f, 1.0f, 1.0f, 1.0f};
         glm::vec4 progressTrack{0.0f, 0.0f, 0.0f, 0.30f};
         glm::vec4 progressFill{1.0f, 0.85f, 0.30f, 1.0f};
+        glm::vec4 hintBack{0.13f, 0.08f, 0.28f, 0.78f};
+        glm::vec4 hintText{1.0f, 1.0f, 1.0f, 1.0f};
+        glm::vec4 hintHand{1.0f, 0.94f, 0.82f, 1.0f};
     };
     struct Gradient {
         glm::vec4 top{0.45f, 0.25f, 0.85f, 1.0f};
@@ -56,6 +65,7 @@ struct MenuLook {
     Fade failPanel{0.35f, 0.25f};
     Fade winPanel{0.35f, 0.25f};
     Fade loadingPanel{0.15f, 0.35f};
+    Fade tutorialPanel{0.4f, 0.2f};
     // The loading screen picks one of these at random each time; at least one.
     std::vector<Gradient> loadingBackgrounds{Gradient{}};
     // The HUD, settings overlay and main menu panels (their own file).

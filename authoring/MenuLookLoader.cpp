@@ -10,8 +10,9 @@ using Zu::Data::ContentNode;
 namespace {
 
 MenuLook::Texts TextsOf(const ContentNode& node) {
-    node.ExpectOnlyMembers(
-        {"failTitle", "winTitle", "rewardCaption", "restartButton", "nextButton", "loadingTitle", "loadingHint"});
+    node.ExpectOnlyMembers({"failTitle", "winTitle", "rewardCaption", "restartButton", "nextButton", "loadingTitle",
+                            "loadingHint", "tapHint", "holdDownHint", "swipeHint", "swerveHint",
+                            "horizontalSwerveHint"});
     MenuLook::Texts texts;
     texts.failTitle = node.String("failTitle");
     texts.winTitle = node.String("winTitle");
@@ -20,6 +21,11 @@ MenuLook::Texts TextsOf(const ContentNode& node) {
     texts.nextButton = node.String("nextButton");
     texts.loadingTitle = node.String("loadingTitle");
     texts.loadingHint = node.String("loadingHint");
+    texts.tapHint = node.String("tapHint");
+    texts.holdDownHint = node.String("holdDownHint");
+    texts.swipeHint = node.String("swipeHint");
+    texts.swerveHint = node.String("swerveHint");
+    texts.horizontalSwerveHint = node.String("horizontalSwerveHint");
     return texts;
 }
 
@@ -27,7 +33,7 @@ MenuLook::Colors ColorsOf(const ContentNode& node) {
     node.ExpectOnlyMembers({"backdrop", "card", "cardShadow", "failAccent", "winAccent", "titleText", "bodyText",
                             "captionText", "restartButton", "nextButton", "buttonText", "counterBack",
                             "counterText", "coinFace", "coinRim", "settingsButton", "settingsIcon", "loadingTitle",
-                            "progressTrack", "progressFill"});
+                            "progressTrack", "progressFill", "hintBack", "hintText", "hintHand"});
     MenuLook::Colors c;
     c.backdrop = ContentValues::Color(node, "backdrop");
     c.card = ContentValues::Color(node, "card");
@@ -49,6 +55,9 @@ MenuLook::Colors ColorsOf(const ContentNode& node) {
     c.loadingTitle = ContentValues::Color(node, "loadingTitle");
     c.progressTrack = ContentValues::Color(node, "progressTrack");
     c.progressFill = ContentValues::Color(node, "progressFill");
+    c.hintBack = ContentValues::Color(node, "hintBack");
+    c.hintText = ContentValues::Color(node, "hintText");
+    c.hintHand = ContentValues::Color(node, "hintHand");
     return c;
 }
 
@@ -85,11 +94,12 @@ MenuLook MenuLookLoader::Read(const ContentNode& root) {
     look.texts = TextsOf(root.Object("texts"));
     look.colors = ColorsOf(root.Object("colors"));
     const ContentNode fades = root.Object("fades");
-    fades.ExpectOnlyMembers({"gamePanel", "failPanel", "winPanel", "loadingPanel"});
+    fades.ExpectOnlyMembers({"gamePanel", "failPanel", "winPanel", "loadingPanel", "tutorialPanel"});
     look.gamePanel = FadeOf(fades, "gamePanel");
     look.failPanel = FadeOf(fades, "failPanel");
     look.winPanel = FadeOf(fades, "winPanel");
     look.loadingPanel = FadeOf(fades, "loadingPanel");
+    look.tutorialPanel = FadeOf(fades, "tutorialPanel");
     look.loadingBackgrounds = BackgroundsOf(root.Array("loadingBackgrounds"));
     return look;
 }

@@ -10,7 +10,8 @@ class ContentNode;
 //   { "texts":  { "failTitle": "OUT OF MOVES", ... },
 //     "colors": { "backdrop": [0.05, 0.03, 0.12, 0.72], ... },
 //     "fades":  { "gamePanel": { "appearTime": 0.3, "disappearTime": 0.3 },
-//                 "failPanel": ..., "winPanel": ..., "loadingPanel": ... },
+//                 "failPanel": ..., "winPanel": ..., "loadingPanel": ...,
+//                 "tutorialPanel": ... },
 //     "loadingBackgrounds": [ { "top": [...], "bottom": [...] }, ... ] }
 //
 // Every member of MenuLook is given, under its name in the code. Colours are

@@ -42,6 +42,9 @@ TEST(MenuLookLoader, NamesTheValueThatIsWrong) {
         {"/fades/failPanel/appearTime", -0.1, "/fades/failPanel/appearTime"},
         {"/fades/winPanel/disappearTime", 60, "/fades/winPanel/disappearTime"},
         {"/loadingBackgrounds", nlohmann::json::array(), "/loadingBackgrounds"},
+        {"/texts/horizontalSwerveHint", nullptr, "/texts/horizontalSwerveHint"},
+        {"/colors/hintBack/3", -1, "/colors/hintBack/3"},
+        {"/fades/tutorialPanel", nullptr, "/fades/tutorialPanel"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);

@@ -1,0 +1,5 @@
+#include "authoring/TutorialPanelInitializer.h"
+
+#include "ui/panels/TutorialPanel.h"
+
+void TutorialPanelInitializer::Initialize() { panel->Initialize(); }
