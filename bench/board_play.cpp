@@ -1,6 +1,7 @@
 // The board's play loop headless: one match check over a still board (the
-// check that ends every chain, and the one most often run), and whole
-// chains from a turn until the board is still again.
+// check that ends every chain, and the one most often run) and over a board
+// of groups, one turn, one refill, and whole chains from a turn until the
+// board is still again.
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "board/BoardStartInfo.h"
 #include "board/DataManager.h"
 #include "board/GameClassesReferences.h"
+#include "board/Node.h"
 #include "board/RotateButton.h"
 #include "board/RotateButtonSpecialTaskCheck.h"
 #include "engine/core/GameObject.h"
@@ -55,6 +57,19 @@ std::shared_ptr<BoardStartInfo> StillBoard(int size) {
     return info;
 }
 
+// 2x2 blocks of one colour, no two neighbouring blocks alike: every node is
+// in a group of four.
+std::shared_ptr<BoardStartInfo> BlockBoard(int size) {
+    auto info = std::make_shared<BoardStartInfo>();
+    for (int r = 0; r < size; ++r) {
+        LineCandyTypeData line;
+        for (int c = 0; c < size; ++c)
+            line.CandySpawnDatas.push_back({PoolID::StandardCandy, kSixColours[(2 * (r / 2) + c / 2) % 6]});
+        info->BoardCandyTypeDatas.push_back(line);
+    }
+    return info;
+}
+
 // Counts the board's flow events, to tell when a chain has ended.
 struct FlowEar {
     void Hear(EventArgs*) { ++heard; }
@@ -66,7 +81,9 @@ struct FlowEar {
 // A headless level: the hub with its data and pools, and the board's
 // components in the level's order.
 struct Level {
-    Level(int size, std::shared_ptr<BoardStartInfo> start, int colours) : world(Engine::WorldOptions{7}) {
+    // Without the flow, nothing follows a check: no resolution, no refill.
+    Level(int size, std::shared_ptr<BoardStartInfo> start, int colours, bool withFlow = true)
+        : world(Engine::WorldOptions{7}) {
         const BoardLook look;
         world.BeginConstruction();
         Engine::GameObject* managers = Engine::GameObject::Create("Managers");
@@ -97,14 +114,14 @@ struct Level {
         board->NodeGameObject = NodeTemplate::Build(look.node);
         board->RotateButtonGameObject = RotateButtonTemplate::Build(look.rotateButton);
         BoardLayoutBuilder::GetNode(*board);
-        auto* fill = Engine::GameObject::Create("Fill", &root->transform())->AddComponent<BoardFillManager>();
+        fill = Engine::GameObject::Create("Fill", &root->transform())->AddComponent<BoardFillManager>();
         fill->StandardCandyMaterials = CandyMeshes::StandardCandyMaterials(look.candy);
         fill->StandardCandyMeshes = CandyMeshes::StandardCandyMeshes(look.candy);
         Engine::GameObject::Create("Creator", &root->transform())->AddComponent<BoardStartCreator>();
         buttons = Engine::GameObject::Create("Buttons", &root->transform())
                       ->AddComponent<RotateButtonSpecialTaskCheck>();
         match = Engine::GameObject::Create("Match", &root->transform())->AddComponent<BoardMatchController>();
-        Engine::GameObject::Create("Flow", &root->transform())->AddComponent<BoardFlowChecker>();
+        if (withFlow) Engine::GameObject::Create("Flow", &root->transform())->AddComponent<BoardFlowChecker>();
         world.EndConstruction();
 
         auto* bus = hub->EventManager();
@@ -134,6 +151,7 @@ struct Level {
     Engine::World world;
     Engine::GameObject* root = nullptr;
     Board* board = nullptr;
+    BoardFillManager* fill = nullptr;
     BoardMatchController* match = nullptr;
     RotateButtonSpecialTaskCheck* buttons = nullptr;
     FlowEar ear;
@@ -151,6 +169,72 @@ void BM_CheckMatchStillBoard(benchmark::State& state) {
         static_cast<double>(AllocationCounter::Count() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_CheckMatchStillBoard)->Arg(8)->Arg(12);
+
+// A check that finds a group at every node: each node pulses, and the
+// previous check's marks end first. No flow, so the groups stay; a frame
+// runs between checks (untimed), so ended timers leave the queues.
+void BM_CheckMatchAllGroups(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    Level level(size, BlockBoard(size), 6, false);
+    level.match->CheckMatch(nullptr);
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = AllocationCounter::Count();
+        level.match->CheckMatch(nullptr);
+        allocations += AllocationCounter::Count() - before;
+        state.PauseTiming();
+        level.world.Frame(kFrame);
+        state.ResumeTiming();
+    }
+    state.counters["groups"] = static_cast<double>(level.match->Paths().size());
+    state.counters["allocs/iter"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_CheckMatchAllGroups)->Arg(8);
+
+// One turn of a button on a full board: the move event, four candies sent
+// on, the feedback, the special candy timer and the countdown to the check.
+// A frame runs between turns (untimed), as a player's taps are frames apart;
+// four turns of one button bring its candies home again.
+void BM_Turn(benchmark::State& state) {
+    Level level(8, StillBoard(8), 6);
+    RotateButton* button = level.board->RotateButtons.front();
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = AllocationCounter::Count();
+        button->ChangeNode();
+        allocations += AllocationCounter::Count() - before;
+        state.PauseTiming();
+        level.world.Frame(kFrame);
+        state.ResumeTiming();
+    }
+    state.counters["allocs/iter"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_Turn);
+
+// One refill after a group of four in a row exploded: four columns close up
+// and four new candies arrive. The explosion before it and the settling
+// after it (tweens, effects back to the pool, any chain) are not timed.
+void BM_RefillAfterGroupOfFour(benchmark::State& state) {
+    Level level(8, StillBoard(8), 6);
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int column = 2; column < 6; ++column) level.board->BoardNodes[3][column]->NodeExplosion(1);
+        state.ResumeTiming();
+        const std::uint64_t before = AllocationCounter::Count();
+        level.fill->PostExplosionCheckAndFillBoard(nullptr);
+        allocations += AllocationCounter::Count() - before;
+        state.PauseTiming();
+        level.RunUntilStill();
+        state.ResumeTiming();
+    }
+    state.counters["allocs/iter"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+}
+// Each iteration settles for over a second of game time: a fixed count.
+BENCHMARK(BM_RefillAfterGroupOfFour)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 // Random boards of three colours, so that many turns start chains (the
 // first refill of each chain included). Each iteration

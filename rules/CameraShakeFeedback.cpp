@@ -23,8 +23,11 @@ void CameraShakeFeedback::PlayFeedbacks() {
     if (!camera) return;
     if (shakeTween.IsActive()) shakeTween.Kill(true);  // back at rest before the new one
     restPosition = camera->localPosition();
-    shakeTween = Engine::Tweens::To([] { return 0.0f; }, [this, camera](float value) { Apply(*camera, value); },
-                                    1.0f, Duration)
+    // The vec4 form keeps these small callbacks as they are; the float form
+    // wraps each in another callback, which allocates on every shake.
+    shakeTween = Engine::Tweens::To([] { return glm::vec4(0.0f); },
+                                    [this, camera](const glm::vec4& value) { Apply(*camera, value.x); },
+                                    glm::vec4(1.0f, 0.0f, 0.0f, 0.0f), Duration)
                      .SetEase(Engine::Ease::Linear)
                      .SetTarget(camera->gameObject())
                      .OnComplete([this, camera] { camera->SetLocalPosition(restPosition); });

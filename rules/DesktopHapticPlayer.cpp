@@ -1,15 +1,16 @@
 #include "rules/DesktopHapticPlayer.h"
 
-#include <string>
 #include <string_view>
 
 #include "engine/core/Log.h"
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kPresetNames = {
-    "Selection",    "Success",     "Warning",     "Failure",    "LightImpact",
-    "MediumImpact", "HeavyImpact", "RigidImpact", "SoftImpact", "None",
+// Whole lines, so a play builds no string.
+constexpr std::array<std::string_view, 10> kPresetLines = {
+    "Haptic: Selection",   "Haptic: Success",     "Haptic: Warning",     "Haptic: Failure",
+    "Haptic: LightImpact", "Haptic: MediumImpact", "Haptic: HeavyImpact", "Haptic: RigidImpact",
+    "Haptic: SoftImpact",  "Haptic: None",
 };
 
 }  // namespace
@@ -20,5 +21,5 @@ void DesktopHapticPlayer::Play(HapticPreset preset) {
     ++counts[index];
     ++playCount;
     lastPreset = preset;
-    Engine::Log::Write("Haptic: " + std::string(kPresetNames[index]));
+    Engine::Log::Write(kPresetLines[index]);
 }

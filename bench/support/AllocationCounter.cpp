@@ -6,15 +6,22 @@
 
 namespace {
 std::atomic<std::uint64_t> allocations{0};
+std::atomic<bool> watching{false};
 
 void* Allocate(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    if (watching.load(std::memory_order_relaxed)) AllocationCounter::Noticed();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 }  // namespace
 
 std::uint64_t AllocationCounter::Count() { return allocations.load(std::memory_order_relaxed); }
+
+void AllocationCounter::Watch(bool on) { watching.store(on, std::memory_order_relaxed); }
+
+// Kept out of line and not folded away, so a breakpoint on it holds.
+__attribute__((noinline)) void AllocationCounter::Noticed() { asm volatile(""); }
 
 void* operator new(std::size_t size) { return Allocate(size); }
 void* operator new[](std::size_t size) { return Allocate(size); }

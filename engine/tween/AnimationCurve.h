@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 namespace Engine {
@@ -15,7 +16,9 @@ struct Keyframe {
 // An authored curve: cubic Hermite segments between keyframes sorted by
 // time. Before the first key it holds the first value, after the last key
 // the last value; an empty curve answers 0. Used as an ease, it is evaluated
-// at the tween's progress 0..1.
+// at the tween's progress 0..1. A curve never changes once made, so copies
+// share their keys: copying one (as every tween eased by it does) never
+// allocates.
 class AnimationCurve {
 public:
     AnimationCurve() = default;
@@ -28,10 +31,10 @@ public:
     static AnimationCurve EaseInOut(float t0, float v0, float t1, float v1);
 
     float Evaluate(float time) const;
-    const std::vector<Keyframe>& keys() const { return keys_; }
+    const std::vector<Keyframe>& keys() const;
 
 private:
-    std::vector<Keyframe> keys_;
+    std::shared_ptr<const std::vector<Keyframe>> keys_;  // null: no keys
 };
 
 }  // namespace Engine

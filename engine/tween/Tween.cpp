@@ -41,7 +41,7 @@ Tween Tween::SetEase(Ease ease, float overshoot) const {
 }
 
 Tween Tween::SetEase(const AnimationCurve& curve) const {
-    return Change([&](TweenManager&, TweenSlot& s) { s.curve = std::make_shared<const AnimationCurve>(curve); });
+    return Change([&](TweenManager&, TweenSlot& s) { s.curve = curve; });
 }
 
 Tween Tween::SetDelay(float seconds) const {

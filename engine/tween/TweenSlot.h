@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -58,7 +59,7 @@ struct TweenSlot {
     float param1 = 0.0f;  // punch: elasticity; jump: jumps; slerp: 1 / sin(arc)
 
     std::weak_ptr<LifeToken> target;
-    std::shared_ptr<const AnimationCurve> curve;
+    std::optional<AnimationCurve> curve;  // shares the authored curve's keys
     TweenSetter setter;
     std::function<void()> onUpdate;
 

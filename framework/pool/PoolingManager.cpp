@@ -32,7 +32,7 @@ void PoolingManager::Initialize() {
             Engine::GameObject* object = Engine::Instantiate(entries[i].objectPrefab, poolParent);
             object->SetActive(false);
             Register(*object, poolId, entries[i].goBackOnDisable);
-            queue.emplace_back(object);
+            queue.Push(object);
         }
     }
     Events::EventManager* bus = MainManager::Instance()->EventManager();
@@ -94,17 +94,17 @@ Engine::GameObject* PoolingManager::GetParticleById(PoolID poolId, const glm::ve
 Engine::GameObject* PoolingManager::GetTestGameObject() { return GetGameObjectById(testPoolId); }
 
 void PoolingManager::GoBackToPool(PoolElement& elementToGoBackToPool) {
-    objectPools[elementToGoBackToPool.PoolId()].emplace_back(&elementToGoBackToPool.gameObject());
+    objectPools[elementToGoBackToPool.PoolId()].Push(&elementToGoBackToPool.gameObject());
 }
 
 void PoolingManager::GoBackToPool(Engine::GameObject& poolObject) {
     poolObject.transform().SetParent(poolParent);
-    objectPools[poolObject.GetComponent<PoolElement>()->PoolId()].emplace_back(&poolObject);
+    objectPools[poolObject.GetComponent<PoolElement>()->PoolId()].Push(&poolObject);
 }
 
 void PoolingManager::GoBackToPool(PoolID poolId, Engine::GameObject& objectToAddPool) {
     objectToAddPool.SetActive(false);
-    objectPools[poolId].emplace_back(&objectToAddPool);
+    objectPools[poolId].Push(&objectToAddPool);
 }
 
 void PoolingManager::PoolElementParentChanged(PoolElement& parentChangedObject) {
@@ -125,7 +125,7 @@ void PoolingManager::OnPoolElementDestroyed(PoolElement& destroyedPoolElement) {
 
 std::size_t PoolingManager::QueuedCount(PoolID poolId) const {
     const auto found = objectPools.find(poolId);
-    return found == objectPools.end() ? 0 : found->second.size();
+    return found == objectPools.end() ? 0 : found->second.Size();
 }
 
 int PoolingManager::CreatedCount(PoolID poolId) const {
@@ -144,13 +144,21 @@ Engine::GameObject* PoolingManager::Take(PoolID poolId, const glm::vec3& positio
 Engine::GameObject* PoolingManager::TakeFromQueue(Queue& queue) {
     // Entries whose object died (it was destroyed with a scene it was left
     // in) are dropped rather than handed out.
-    while (!queue.empty()) {
-        Engine::GameObject* object = queue.front().Get();
-        queue.pop_front();
-        if (object) return object;
-    }
+    while (!queue.Empty())
+        if (Engine::GameObject* object = queue.Pop().Get()) return object;
     return nullptr;
 }
+
+void PoolingManager::Queue::Push(Engine::GameObject* object) {
+    // Once the taken part is the larger half, close it up (no allocation).
+    if (head > 0 && head * 2 >= items.size()) {
+        items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(head));
+        head = 0;
+    }
+    items.emplace_back(object);
+}
+
+Engine::Ref<Engine::GameObject> PoolingManager::Queue::Pop() { return items[head++]; }
 
 Engine::GameObject* PoolingManager::Grow(PoolID poolId, const glm::vec3& position, const glm::quat& rotation) {
     const std::string_view name = Pool::PoolIDName(poolId);

@@ -1,5 +1,4 @@
 #pragma once
-#include <deque>
 #include <map>
 #include <memory>
 #include <vector>
@@ -83,7 +82,20 @@ public:
     PoolID testPoolId = PoolID::Currency;
 
 private:
-    using Queue = std::deque<Engine::Ref<Engine::GameObject>>;
+    // First in, first out over one vector that keeps its room: a deque takes
+    // and frees a block every few dozen objects as play cycles the pool.
+    class Queue {
+    public:
+        void Push(Engine::GameObject* object);
+        // The oldest entry; the queue must not be empty.
+        Engine::Ref<Engine::GameObject> Pop();
+        bool Empty() const { return head == items.size(); }
+        std::size_t Size() const { return items.size() - head; }
+
+    private:
+        std::vector<Engine::Ref<Engine::GameObject>> items;
+        std::size_t head = 0;  // items before it have been taken
+    };
 
     // The next object of the pool, placed but not yet activated.
     Engine::GameObject* Take(PoolID poolId, const glm::vec3& position, const glm::quat& rotation);

@@ -93,6 +93,25 @@ TEST_F(PoolTest, TakingHandsOutActivePlacedObjectsFirstInFirstOut) {
     ExpectConserved();
 }
 
+TEST_F(PoolTest, ObjectsGoingRoundThePoolComeBackInTheOrderTheyReturned) {
+    Engine::GameObject* a = &poolParent().GetChild(0).gameObject();
+    Engine::GameObject* b = &poolParent().GetChild(1).gameObject();
+    // Returned in the opposite order each round, so the next round swaps
+    // them; many rounds reuse the queue's room many times over.
+    for (int round = 0; round < 40; ++round) {
+        Engine::GameObject* first = pool->GetGameObjectById(PoolID::StandardCandy);
+        Engine::GameObject* second = pool->GetGameObjectById(PoolID::StandardCandy);
+        ASSERT_EQ(first, round % 2 == 0 ? a : b) << "round " << round;
+        ASSERT_EQ(second, round % 2 == 0 ? b : a) << "round " << round;
+        EXPECT_EQ(pool->QueuedCount(PoolID::StandardCandy), 0u);
+        second->SetActive(false);
+        first->SetActive(false);
+        EXPECT_EQ(pool->QueuedCount(PoolID::StandardCandy), 2u);
+    }
+    EXPECT_EQ(pool->CreatedCount(PoolID::StandardCandy), 2);
+    ExpectConserved();
+}
+
 TEST_F(PoolTest, AnEmptyPoolGrowsByOneObjectPerRequestFromTheEntryNamedAfterTheKind) {
     pool->GetGameObjectById(PoolID::StandardCandy);
     pool->GetGameObjectById(PoolID::StandardCandy);

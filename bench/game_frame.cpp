@@ -1,0 +1,73 @@
+// The whole game headless on an 8x8 level in play: the manager scene, the
+// level scene and its HUD, frame by frame, while a player keeps turning
+// the buttons that make matches, so chains of checks, explosions and
+// refills run most of the time. Reports frames per second, the cost of a
+// frame and the heap allocations per frame once pools and buffers are warm.
+// The measured frames are watched: bench/README.md shows how to stop at
+// each of their allocations in a debugger.
+#include <cstdint>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/support/AllocationCounter.h"
+#include "bench/support/GameSession.h"
+#include "bench/support/MainMenuRoute.h"
+#include "bench/support/MatchingPlayer.h"
+#include "board/Board.h"
+
+namespace {
+
+using Zu::Managers::Events::EventTypes;
+
+constexpr int kBoardSide = 8;
+// Moves and task counts no run gets near, so the level never ends.
+constexpr int kEndless = 1000000;
+constexpr double kWarmUpSeconds = 30.0;
+
+void BM_GameFrameDuringChains(benchmark::State& state) {
+    GameSession::Options options;
+    options.boardSide = kBoardSide;
+    options.endlessCount = kEndless;
+    GameSession session(options);
+    if (!MainMenuRoute::PlayStoredLevel(session)) return state.SkipWithError("the level did not start");
+    Board* board = session.CurrentBoard();
+    if (!board || board->LineMaxCount != kBoardSide || board->ColumnMaxCount != kBoardSide)
+        return state.SkipWithError("no 8x8 level in the content");
+
+    MatchingPlayer player(session);
+    const double warmUpEnd = session.world().clock().unscaledTime + kWarmUpSeconds;
+    while (session.world().clock().unscaledTime < warmUpEnd) {
+        player.Play();
+        session.Step();
+    }
+
+    const std::uint64_t movesBefore = session.Raised(EventTypes::PlayerMove);
+    const std::uint64_t explosionsBefore = session.Raised(EventTypes::ExplosionNode);
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        // The player's look at the board is not the game's work.
+        state.PauseTiming();
+        player.Play();
+        state.ResumeTiming();
+        const std::uint64_t before = AllocationCounter::Count();
+        AllocationCounter::Watch(true);
+        session.Step();
+        AllocationCounter::Watch(false);
+        allocations += AllocationCounter::Count() - before;
+    }
+    const auto perFrame = [&](double total) {
+        return benchmark::Counter(total / static_cast<double>(state.iterations()));
+    };
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["allocs/frame"] = perFrame(static_cast<double>(allocations));
+    state.counters["moves/s"] =
+        perFrame(60.0 * static_cast<double>(session.Raised(EventTypes::PlayerMove) - movesBefore));
+    state.counters["explosions/s"] =
+        perFrame(60.0 * static_cast<double>(session.Raised(EventTypes::ExplosionNode) - explosionsBefore));
+}
+// 6000 frames: 100 s of play, about a hundred turns.
+BENCHMARK(BM_GameFrameDuringChains)->Iterations(6000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
