@@ -32,7 +32,7 @@ std::shared_ptr<Engine::Mesh> CandyMeshes::StandardCandyMesh(CandyObjectType col
         case CandyObjectType::TurquoiseCandy: return Extruded(Engine::Outline::Diamond(s * 0.75f, s * 1.05f), look);
         case CandyObjectType::GreenCandy: return Extruded(Engine::Outline::RegularPolygon(6, s), look);
         // A ring lies flat already: it is turned about +y.
-        case CandyObjectType::OrangeCandy: return Engine::MeshBuilder::Torus(s * 0.33f, s * 0.15f);
+        case CandyObjectType::OrangeCandy: return Engine::MeshBuilder::Torus(s * 0.32f, s * 0.18f);
         case CandyObjectType::PurpleCandy: return Extruded(Engine::Outline::RegularPolygon(3, s * 1.1f), look);
         default: return Engine::MeshBuilder::Sphere(s * 0.5f);
     }

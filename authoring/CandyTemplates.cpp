@@ -83,27 +83,40 @@ Engine::Template CandyTemplates::BombCandy(const BoardLook& look) {
     const float s = look.candy.size;
     auto body = MeshBuilder::Sphere(s * 0.45f);
     auto fuse = MeshBuilder::Cylinder(s * 0.08f, s * 0.3f);
-    return {"BombCandy", [look, body, fuse, s](GameObject& root) {
+    auto spark = MeshBuilder::Sphere(s * 0.1f, 12, 8);
+    return {"BombCandy", [look, body, fuse, spark, s](GameObject& root) {
                 GameObject& visual = SetUpSpecial(root, CandyObjectType::BombCandy, look);
                 LookMaterial::AddVisual(visual, "Body", body, look.special.bombColor);
                 LookMaterial::AddVisual(visual, "Fuse", fuse, look.special.fuseColor)
                     ->transform()
                     .SetLocalPosition(glm::vec3(0.0f, s * 0.5f, 0.0f));
+                LookMaterial::AddVisual(visual, "Spark", spark, look.special.rocketFlameColor)
+                    ->transform()
+                    .SetLocalPosition(glm::vec3(0.0f, s * 0.68f, 0.0f));
             }};
 }
 
 Engine::Template CandyTemplates::RocketCandy(const BoardLook& look) {
     const float s = look.candy.size;
-    auto body = MeshBuilder::Capsule(s * 0.22f, s * 0.8f);
-    auto tip = MeshBuilder::Cone(s * 0.22f, s * 0.3f);
-    return {"RocketCandy", [look, body, tip, s](GameObject& root) {
+    auto body = MeshBuilder::Capsule(s * 0.24f, s * 0.95f);
+    auto tip = MeshBuilder::Cone(s * 0.25f, s * 0.32f);
+    auto fin = MeshBuilder::Box(glm::vec3(s * 0.22f, s * 0.06f, s * 0.75f));
+    auto flame = MeshBuilder::Cone(s * 0.16f, s * 0.3f);
+    return {"RocketCandy", [look, body, tip, fin, flame, s](GameObject& root) {
                 GameObject& visual = SetUpSpecial(root, CandyObjectType::RocketCandy, look);
+                const BoardLook::SpecialCandyLook& colors = look.special;
                 // Lying along x, so its turns with the node show.
-                Engine::MeshRenderer* hull = LookMaterial::AddVisual(visual, "Body", body, look.special.rocketColor);
+                Engine::MeshRenderer* hull = LookMaterial::AddVisual(visual, "Body", body, colors.rocketColor);
                 hull->transform().SetLocalEulerAngles(glm::vec3(0.0f, 0.0f, 90.0f));
-                Engine::MeshRenderer* nose = LookMaterial::AddVisual(visual, "Tip", tip, look.special.rocketTipColor);
-                nose->transform().SetLocalPosition(glm::vec3(s * 0.5f, 0.0f, 0.0f));
+                Engine::MeshRenderer* nose = LookMaterial::AddVisual(visual, "Tip", tip, colors.rocketTipColor);
+                nose->transform().SetLocalPosition(glm::vec3(s * 0.52f, 0.0f, 0.0f));
                 nose->transform().SetLocalEulerAngles(glm::vec3(0.0f, 0.0f, -90.0f));
+                LookMaterial::AddVisual(visual, "Fins", fin, colors.rocketTipColor)
+                    ->transform()
+                    .SetLocalPosition(glm::vec3(-s * 0.3f, 0.0f, 0.0f));
+                Engine::MeshRenderer* fire = LookMaterial::AddVisual(visual, "Flame", flame, colors.rocketFlameColor);
+                fire->transform().SetLocalPosition(glm::vec3(-s * 0.6f, 0.0f, 0.0f));
+                fire->transform().SetLocalEulerAngles(glm::vec3(0.0f, 0.0f, 90.0f));
             }};
 }
 

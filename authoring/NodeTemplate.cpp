@@ -9,8 +9,9 @@
 #include "engine/render/MeshRenderer.h"
 
 Engine::Template NodeTemplate::Build(const BoardLook::NodeLook& look) {
+    // Seen from above, two steps per rounded edge are as round as more.
     auto tile = Engine::MeshBuilder::RoundedBox(glm::vec3(look.tileSize, look.tileHeight, look.tileSize),
-                                                look.tileCornerRadius);
+                                                look.tileCornerRadius, 2);
     return {"Node", [look, tile](Engine::GameObject& root) {
                 root.SetLayer(BoardLayers::Node);
                 auto* node = root.AddComponent<Node>();

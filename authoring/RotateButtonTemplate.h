@@ -4,9 +4,10 @@
 
 // A rotate button: a RotateButton with a sphere collider tagged
 // "RotateButton" on the selectable layer, over the centre of its four nodes.
-// Its visuals hang under "AllObjectParent", shrunk to nothing until the
-// button first opens: a ring, the arrow that swings on a turn
-// ("RotateSprite") and a hint sprite for the first levels.
+// A small socket between the tiles marks where it is; the button itself
+// hangs under "AllObjectParent", shrunk to nothing while closed: a dark face
+// in a white ring, the two arrowheads that swing on a turn ("RotateSprite")
+// and a glowing hint halo for the first levels.
 class RotateButtonTemplate {
 public:
     static Engine::Template Build(const BoardLook::RotateButtonLook& look);

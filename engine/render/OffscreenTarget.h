@@ -20,6 +20,8 @@ public:
 
     // Makes this the target of the following draws.
     void Bind() const;
+    // The framebuffer draws go to, for another target's BlitTo.
+    GLuint framebuffer() const { return draw_.framebuffer; }
     // The last frame, rows from the bottom up; reuses into's storage.
     void ReadPixels(Image& into) const;
     Image ReadPixels() const;

@@ -14,9 +14,9 @@
 
 namespace Engine {
 
-OffscreenContext* RenderFixture::context_ = nullptr;
+TestGlContext* RenderFixture::context_ = nullptr;
 
-void RenderFixture::SetUpTestSuite() { context_ = new OffscreenContext(); }
+void RenderFixture::SetUpTestSuite() { context_ = new TestGlContext(); }
 
 void RenderFixture::TearDownTestSuite() {
     delete context_;
@@ -91,15 +91,19 @@ void RenderFixture::Save(const std::string& name, const Image& image) {
     const glm::vec4 fileTopLeft = glm::vec4(png[0], png[1], png[2], png[3]) / 255.0f;
     EXPECT_EQ(fileTopLeft, image.At(0, image.height() - 1));
     stbi_image_free(png);
-    if (const char* keep = std::getenv("TWIRL_RENDER_OUTPUT")) {
-        std::filesystem::create_directories(keep);
-        PngWriter::Write((std::filesystem::path(keep) / (name + ".png")).string(), image);
-    }
+    KeepFrame(name, image);
 }
 
 glm::vec4 RenderFixture::PixelAt(const Image& image, const glm::vec3& world) const {
     const glm::vec3 screen = Camera::main()->WorldToScreenPoint(world);
     return image.At(static_cast<int>(screen.x), static_cast<int>(screen.y));
+}
+
+void KeepFrame(const std::string& name, const Image& image) {
+    const char* keep = std::getenv("TWIRL_RENDER_OUTPUT");
+    if (!keep || !*keep) return;
+    std::filesystem::create_directories(keep);
+    EXPECT_TRUE(PngWriter::Write((std::filesystem::path(keep) / (name + ".png")).string(), image)) << name;
 }
 
 float Hue(const glm::vec4& c) {

@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
-#include "engine/platform/OffscreenContext.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
+#include "tests/render/TestGlContext.h"
 #include "tests/support/TempDir.h"
 
 namespace Engine {
@@ -52,8 +52,11 @@ protected:
     TempDir dir_;
 
 private:
-    static OffscreenContext* context_;
+    static TestGlContext* context_;
 };
+
+// Writes image as name.png into TWIRL_RENDER_OUTPUT when it names a folder.
+void KeepFrame(const std::string& name, const Image& image);
 
 // Hue in degrees and the shorter way round between two hues.
 float Hue(const glm::vec4& color);

@@ -1,9 +1,4 @@
-#include <dlfcn.h>
-#include <link.h>
-
-#include <cstring>
 #include <string>
-#include <vector>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -24,25 +19,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/render/TestGlContext.h"
 #include "tests/support/TempDir.h"
 
 namespace Engine {
 namespace {
-
-// Mesa leaks when SDL's shutdown unloads its driver; keeping the loaded
-// drivers in memory lets the leak checker report only leaks of our own.
-void KeepGraphicsDriversLoaded() {
-    std::vector<std::string> names;
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void* out) {
-            const char* name = info->dlpi_name;
-            if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "libEGL_mesa") || std::strstr(name, "libgallium")))
-                static_cast<std::vector<std::string>*>(out)->push_back(name);
-            return 0;
-        },
-        &names);
-    for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-}
 
 class QuitCounter : public Behaviour {
 public:

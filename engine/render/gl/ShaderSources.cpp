@@ -53,7 +53,11 @@ void main() {
     float facing = max(dot(n, normalize(toLight + toEye)), 0.0);
     float specular = pow(facing, shininess) * u_smoothness * step(0.0, dot(n, toLight));
     float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * u_rimStrength;
-    vec3 color = base.rgb * (ambient + u_lightColor * diffuse) + u_lightColor * specular + u_skyColor * rim;
+    vec3 lit = base.rgb * (ambient + u_lightColor * diffuse);
+    // Over-bright light scales all channels alike: clipping them one by one
+    // would turn orange to gold and pure colours to pastel.
+    lit /= max(1.0, max(lit.r, max(lit.g, lit.b)));
+    vec3 color = lit + u_lightColor * specular + u_skyColor * rim;
     o_color = vec4(min(color, vec3(1.0)), base.a);
 }
 )";
