@@ -15,6 +15,15 @@ bool ParseNumber(std::string_view text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// "WxH", each side from 1 to kMaxSide pixels.
+bool ParseSize(std::string_view text, int& width, int& height) {
+    constexpr int kMaxSide = 8192;
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width >= 1 &&
+           height >= 1 && width <= kMaxSide && height <= kMaxSide;
+}
+
 }  // namespace
 
 const char* CommandLine::Usage() {
@@ -32,6 +41,10 @@ const char* CommandLine::Usage() {
            "                    docs/headless.md)\n"
            "  --trace F         write every bus event and log line to F (JSON lines)\n"
            "  --until-event E   stop once the bus event E (e.g. LevelStart) is raised\n"
+           "  --size WxH        size of the window, or of the screen with --headless\n"
+           "                    (default 540x960; headless 1080x1920)\n"
+           "  --debugger        draw the developer overlay: frame time, bus events\n"
+           "                    raised, objects in use and free per pool\n"
            "  --help            show this text\n";
 }
 
@@ -50,6 +63,10 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             line.help = true;
         } else if (flag == "--headless") {
             line.headless = true;
+        } else if (flag == "--debugger") {
+            line.debugger = true;
+        } else if (flag == "--size") {
+            ok = value(v) && ParseSize(v, line.width, line.height);
         } else if (flag == "--frames") {
             ok = value(v) && ParseNumber(v, line.frames);
         } else if (flag == "--seconds") {

@@ -14,6 +14,9 @@ struct CommandLine {
     std::string script;         // non-empty: play this file of timed player actions
     std::string trace;          // non-empty: write every bus event and log line here
     std::string untilEvent;     // non-empty: stop once this bus event has been raised
+    int width = 0;              // 0: the default screen size; else the screen's size in pixels
+    int height = 0;
+    bool debugger = false;      // draw the developer overlay over the game
     bool headless = false;
     bool help = false;
 

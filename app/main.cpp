@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "authoring/DebuggerOverlayBuilder.h"
 #include "authoring/GameBoot.h"
 #include "devtools/EventTracer.h"
 #include "devtools/EventTypeNames.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/sdl/ScreenshotBackend.h"
 #include "engine/platform/sdl/SdlBackend.h"
+#include "engine/render/Screen.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StoreLocation.h"
 #include "framework/content/AssetsFolder.h"
@@ -111,9 +113,11 @@ int main(int argc, char** argv) {
     world.SetStore(std::move(store));
     GameBoot::RegisterScenes(world, content);
     GameBoot::Start(world);
+    if (line->debugger) DebuggerOverlayBuilder::Install(world);
 
     const Engine::RunLimits limits{line->frames, line->seconds};
     if (line->headless) {
+        if (line->width > 0) Engine::Screen::SetResolution(line->width, line->height);
         Engine::HeadlessBackend headless;
         ScriptedBackend backend(headless, script.get(), &tracer);
         Engine::RunFrameLoop(world, backend, limits);
@@ -121,6 +125,10 @@ int main(int argc, char** argv) {
     }
     Engine::SdlWindowSettings settings;
     settings.hidden = settings.offscreen = !line->screenshot.empty();
+    if (line->width > 0) {
+        settings.width = line->width;
+        settings.height = line->height;
+    }
     Engine::SdlBackend window(settings);
     if (!window.valid()) {
         std::fprintf(stderr, "twirl: cannot open the game window: %s\n(--headless runs without one)\n",

@@ -3,27 +3,54 @@
 #include <algorithm>
 #include <cmath>
 
-#include <glm/glm.hpp>
-
+#include "authoring/CameraRigBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 
-void BoardCameraFraming::Frame(Engine::Camera& camera, int lines, int columns, float nodeDistance, float tileSize) {
-    const float d = nodeDistance;
+BoardCameraFraming* BoardCameraFraming::Frame(Engine::Camera& camera, int lines, int columns, float nodeDistance,
+                                              float tileSize) {
+    auto* framing = camera.gameObject().AddComponent<BoardCameraFraming>();
     // From the outer edge of the first tile to that of the last.
-    const float width = d * static_cast<float>(columns - 1) + tileSize;
-    const float depth = d * static_cast<float>(lines - 1) + tileSize;
-    const float tanHalf = std::tan(glm::radians(kFieldOfView * 0.5f));
-    const float aspect = camera.aspect();
-    const float forDepth = depth * 0.5f / (tanHalf * kHeightShare);
-    const float forWidth = width * 0.5f / (tanHalf * aspect * kWidthShare);
-    const float height = std::max(forDepth, forWidth);
+    framing->width = nodeDistance * static_cast<float>(columns - 1) + tileSize;
+    framing->depth = nodeDistance * static_cast<float>(lines - 1) + tileSize;
+    framing->centre = glm::vec3(-nodeDistance * 0.5f, 0.0f, -nodeDistance * 0.5f);
+    // The orthographic half-width holds the same width limit, should the
+    // camera ever be switched to orthographic.
+    CameraRigBuilder::AddHorizontalFit(camera, kFieldOfView, framing->width * 0.5f / kWidthShare);
+    framing->Place(camera);
+    return framing;
+}
 
-    camera.SetFieldOfView(kFieldOfView);
+BoardCameraFraming::Placement BoardCameraFraming::Fit(float width, float depth, float aspect) {
+    // The bands as shares of the screen's height.
+    const float top = kHudTop / kHudCanvasWidth * aspect;
+    const float bottom = kHudBottom / kHudCanvasWidth * aspect;
+    const float gap = std::max(1.0f - top - bottom, kMinHeightShare);
+
+    const float tanHalfWidth = std::tan(glm::radians(kFieldOfView * 0.5f));
+    const float tanHalfHeight = tanHalfWidth / aspect;
+    const float forWidth = width * 0.5f / (tanHalfWidth * kWidthShare);
+    const float forDepth = depth * 0.5f / (tanHalfHeight * gap);
+    Placement placement;
+    placement.height = std::max(forWidth, forDepth);
+    // The gap's middle lies (top - bottom) / 2 of the screen's height below
+    // its centre; the screen is 2 h tan(fov/2) deep at the board.
+    placement.forward = (top - bottom) * placement.height * tanHalfHeight;
+    return placement;
+}
+
+void BoardCameraFraming::LateUpdate() {
+    auto* camera = gameObject().GetComponent<Engine::Camera>();
+    if (camera->aspect() != placedAspect) Place(*camera);
+}
+
+void BoardCameraFraming::Place(Engine::Camera& camera) {
+    placedAspect = camera.aspect();
+    const Placement placement = Fit(width, depth, placedAspect);
     camera.SetNearClipPlane(0.3f);
-    camera.SetFarClipPlane(height * 3.0f);
+    camera.SetFarClipPlane(placement.height * 3.0f);
     Engine::Transform& t = camera.transform();
-    t.SetPosition(glm::vec3(-d * 0.5f, height, -d * 0.5f));
+    t.SetPosition(centre + glm::vec3(0.0f, placement.height, placement.forward));
     t.SetEulerAngles(glm::vec3(90.0f, 0.0f, 0.0f));
 }

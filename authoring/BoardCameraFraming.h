@@ -1,20 +1,66 @@
 #pragma once
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
 
 namespace Engine {
 class Camera;
 }
 
-// Places a level's camera straight above the board, screen up along +z, far
-// enough that the whole board shows on the current screen with room for
-// the HUD: the board may take kWidthShare of the screen's width and
-// kHeightShare of its height, whichever limit is reached first.
-class BoardCameraFraming {
+// Keeps a level's camera straight above the board, screen up along +z, so
+// that the whole board shows between the level HUD's bands: the board may
+// take kWidthShare of the screen's width and the height left between the
+// HUD's top band (coins, moves and tasks) and its bottom band (the skill
+// tray), and stands in the middle of that gap.
+//
+// The camera keeps a fixed horizontal field of view (a HorizontalCamera
+// beside it turns that into the vertical one for the screen's shape). The
+// HUD's canvas scales with the screen's width, so its bands take a larger
+// share of the height the wider the screen is. On portrait screens the
+// width is the limit: every such shape puts the camera at the same height
+// and the board fills the same share of the width. On squarer and wide
+// screens the gap between the bands is the limit and the camera rises.
+//
+// The camera is placed when framed, and again in any frame whose aspect
+// differs from the one it was placed for (a resized window).
+class BoardCameraFraming : public Engine::Behaviour {
 public:
-    static constexpr float kFieldOfView = 50.0f;  // vertical, degrees
+    static constexpr float kFieldOfView = 30.0f;  // horizontal, degrees
     static constexpr float kWidthShare = 0.92f;
-    static constexpr float kHeightShare = 0.62f;
+    // The HUD's bands and the width of its canvas, in canvas units, with a
+    // little air beyond the HUD's own panels.
+    static constexpr float kHudTop = 440.0f;
+    static constexpr float kHudBottom = 360.0f;
+    static constexpr float kHudCanvasWidth = 1080.0f;
+    // Where the bands would leave less (landscape screens, which the HUD
+    // does not fit anyway), the board still gets this share of the height.
+    static constexpr float kMinHeightShare = 0.3f;
 
-    // lines x columns nodes nodeDistance apart, laid out by the board's
-    // layout builder (centre at (-d/2, 0, -d/2)); tileSize is a node's width.
-    static void Frame(Engine::Camera& camera, int lines, int columns, float nodeDistance, float tileSize);
+    // Where the camera stands: height above the board, and how far towards
+    // +z of the board's centre (which puts the board lower on the screen).
+    struct Placement {
+        float height = 0.0f;
+        float forward = 0.0f;
+    };
+
+    // Adds the horizontal fit and the framing beside camera and places it at
+    // once. lines x columns nodes nodeDistance apart, laid out by the
+    // board's layout builder (centre at (-d/2, 0, -d/2)); tileSize is a
+    // node's width.
+    static BoardCameraFraming* Frame(Engine::Camera& camera, int lines, int columns, float nodeDistance,
+                                     float tileSize);
+    // The placement for a width x depth board on a screen of that aspect
+    // (width over height).
+    static Placement Fit(float width, float depth, float aspect);
+
+    void LateUpdate() override;
+
+private:
+    void Place(Engine::Camera& camera);
+
+    // The board: its outer tile edges' extent and its centre.
+    float width = 0.0f;
+    float depth = 0.0f;
+    glm::vec3 centre{0.0f};
+    float placedAspect = 0.0f;
 };

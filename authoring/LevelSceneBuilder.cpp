@@ -1,7 +1,6 @@
 #include "authoring/LevelSceneBuilder.h"
 
-#include <algorithm>
-
+#include "authoring/BackgroundBuilder.h"
 #include "authoring/BoardCameraFraming.h"
 #include "authoring/BoardLayers.h"
 #include "authoring/BoardLayoutBuilder.h"
@@ -74,9 +73,12 @@ void AddLightAndBackground(GameObject& root, const GameContent& content, const L
     light.transform().SetEulerAngles(glm::vec3(60.0f, -30.0f, 0.0f));
     light.AddComponent<Engine::Light>();
     auto* background = Add<Engine::GradientBackground>(root, "Background");
+    // The level's own entry shows until the colour cycle's first frame,
+    // which starts on an entry of its own shuffle.
     const BackgroundPalette::ColorBP& colors = content.palette.colors[static_cast<std::size_t>(level.PaletteEntry)];
     background->material()->SetColor("_TopColor", colors.TopColor);
     background->material()->SetColor("_BottomColor", colors.BottomColor);
+    BackgroundBuilder::AddColorCycle(*background, content.palette);
 }
 
 void AddGround(GameObject& root, const LevelFile& level) {

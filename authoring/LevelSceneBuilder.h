@@ -7,8 +7,8 @@ struct LevelFile;
 // scene, a LevelPrefab and the LevelInitializableCheck) holds, in this
 // hierarchy order, which is the order of initialisation:
 //
-//   Main Camera (framing the board, with its shake), Light, Background,
-//   Ground (the surface under the board, on the ground layer),
+//   Main Camera (framing the board for every screen shape, with its shake),
+//   Light, Background (drifting through the palette), Ground (the surface under the board, on the ground layer),
 //   GameClassesReferences, SceneLevelData, BoardBG, Board (its nodes, on
 //   the node layer, then its rotate buttons, laid out by
 //   BoardLayoutBuilder), BoardFillManager, BoardStartCreator,

@@ -57,6 +57,18 @@ TEST(CommandLineTest, AScreenshotNamesItsFileAndWhenToTakeIt) {
     EXPECT_TRUE(Parse({}, &error)->screenshot.empty());
 }
 
+TEST(CommandLineTest, TheScreenSizeAndTheDeveloperOverlayAreAskedFor) {
+    std::string error;
+    const auto line = Parse({"--size", "960x1280", "--debugger"}, &error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->width, 960);
+    EXPECT_EQ(line->height, 1280);
+    EXPECT_TRUE(line->debugger);
+    const auto plain = Parse({}, &error);
+    EXPECT_EQ(plain->width, 0) << "the backend's own size";
+    EXPECT_FALSE(plain->debugger);
+}
+
 TEST(CommandLineTest, TheHeadlessToolsNameTheirFilesAndStopEvent) {
     std::string error;
     const auto line = Parse({"--headless", "--script", "turn.jsonl", "--trace", "/tmp/trace.jsonl", "--until-event",
@@ -104,6 +116,15 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithAReason) {
         {{"--until-event"}, "--until-event"},
         {{"--until-event", "checkmatch"}, "--until-event"},
         {{"--until-event", "LevelWon"}, "--until-event"},
+        {{"--size"}, "--size"},
+        {{"--size", "960"}, "--size"},
+        {{"--size", "960x"}, "--size"},
+        {{"--size", "x1280"}, "--size"},
+        {{"--size", "0x1280"}, "--size"},
+        {{"--size", "960x-1"}, "--size"},
+        {{"--size", "960X1280"}, "--size"},
+        {{"--size", "960x1280x2"}, "--size"},
+        {{"--size", "99999x1280"}, "--size"},
     };
     for (const BadCase& c : cases) {
         std::string error;
@@ -117,7 +138,7 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithAReason) {
 TEST(CommandLineTest, TheUsageListsTheOptions) {
     const std::string usage = CommandLine::Usage();
     for (const char* option : {"--frames", "--seconds", "--data-dir", "--seed", "--headless", "--screenshot", "--script", "--trace",
-                               "--until-event", "--help"})
+                               "--until-event", "--size", "--debugger", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

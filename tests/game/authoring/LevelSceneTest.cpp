@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -5,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "authoring/BoardCameraFraming.h"
 #include "authoring/BoardLayers.h"
 #include "authoring/GameBoot.h"
 #include "authoring/GameContent.h"
@@ -20,9 +22,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GradientBackground.h"
+#include "engine/render/Material.h"
+#include "engine/render/Screen.h"
 #include "framework/core/IInitializable.h"
 #include "framework/core/LevelInitializableCheck.h"
 #include "tests/support/Harness.h"
+#include "ui/effects/ColorController.h"
 
 namespace {
 
@@ -30,6 +36,9 @@ namespace {
 class LevelSceneTest : public ::testing::Test {
 protected:
     LevelSceneTest() : content(GameBoot::LoadContent()) { GameBoot::RegisterScenes(harness.world(), content); }
+    ~LevelSceneTest() override {
+        Engine::Screen::SetResolution(Engine::Screen::kDefaultWidth, Engine::Screen::kDefaultHeight);
+    }
 
     Engine::GameObject& Load(const std::string& path) {
         harness.world().scenes().LoadSceneAsync(path, Engine::LoadSceneMode::Single);
@@ -104,38 +113,122 @@ TEST_F(LevelSceneTest, TheBoardHoldsItsNodesOnTheNodeLayerThenItsButtons) {
     }
 }
 
-// Every corner of the board's outer tiles shows on the screen, for the
-// shipped sizes and for a long thin board.
-TEST_F(LevelSceneTest, TheCameraFramesTheWholeBoardWhateverItsSize) {
-    struct Case {
+// The board's outer tile corners on the current screen, in pixels.
+std::vector<glm::vec3> BoardCorners(const Engine::Camera& camera, const Board& board, int lines, int columns,
+                                    float tileSize) {
+    const float half = tileSize * 0.5f;
+    const glm::vec3 low = board.transform().GetChild(0).position() - glm::vec3(half, 0.0f, half);
+    const glm::vec3 high =
+        board.transform().GetChild(static_cast<std::size_t>(lines * columns - 1)).position() + glm::vec3(half, 0.0f, half);
+    std::vector<glm::vec3> pixels;
+    for (const glm::vec3 corner : {low, high, glm::vec3(low.x, 0.0f, high.z), glm::vec3(high.x, 0.0f, low.z)})
+        pixels.push_back(camera.WorldToScreenPoint(corner));
+    return pixels;
+}
+
+// Every corner of the board's outer tiles shows on the screen, clear of the
+// HUD's bands (whose canvas scales with the screen's width), for the shipped
+// sizes and long thin boards, on portrait screens from 3:4 to 9:19.5.
+TEST_F(LevelSceneTest, TheCameraFramesTheWholeBoardBetweenTheHudBandsOnEveryScreen) {
+    struct Size {
         int lines;
         int columns;
     };
-    for (const Case c : {Case{5, 5}, Case{6, 6}, Case{7, 7}, Case{8, 8}, Case{12, 3}, Case{3, 12}}) {
-        LoadCustom(c.lines, c.columns);
-        const Engine::Camera* camera = Engine::Camera::main();
-        ASSERT_NE(camera, nullptr);
-        EXPECT_EQ(camera->gameObject().tag(), "MainCamera");
-        const Board& board = *Engine::FindObjectOfType<Board>();
-        const float half = content->boardLook.node.tileSize * 0.5f;
-        const glm::vec3 low = board.transform().GetChild(0).position() - glm::vec3(half, 0.0f, half);
-        const glm::vec3 high =
-            board.transform().GetChild(static_cast<std::size_t>(c.lines * c.columns - 1)).position() +
-            glm::vec3(half, 0.0f, half);
-        for (const glm::vec3 corner : {low, high, glm::vec3(low.x, 0.0f, high.z), glm::vec3(high.x, 0.0f, low.z)}) {
-            const glm::vec3 p = camera->WorldToScreenPoint(corner);
-            EXPECT_GT(p.z, 0.0f);
-            EXPECT_GE(p.x, 0.0f) << c.lines << "x" << c.columns;
-            EXPECT_LE(p.x, static_cast<float>(camera->pixelWidth())) << c.lines << "x" << c.columns;
-            EXPECT_GE(p.y, 0.0f) << c.lines << "x" << c.columns;
-            EXPECT_LE(p.y, static_cast<float>(camera->pixelHeight())) << c.lines << "x" << c.columns;
+    const glm::ivec2 screens[] = {{1080, 1920}, {960, 1280}, {720, 1560}};
+    for (const glm::ivec2 screen : screens) {
+        Engine::Screen::SetResolution(screen.x, screen.y);
+        const float unit = static_cast<float>(screen.x) / BoardCameraFraming::kHudCanvasWidth;
+        const float bottom = BoardCameraFraming::kHudBottom * unit;
+        const float top = static_cast<float>(screen.y) - BoardCameraFraming::kHudTop * unit;
+        for (const Size c : {Size{5, 5}, Size{8, 8}, Size{12, 3}, Size{3, 12}}) {
+            SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y << " screen, " << c.lines << "x"
+                                            << c.columns << " board");
+            LoadCustom(c.lines, c.columns);
+            const Engine::Camera* camera = Engine::Camera::main();
+            ASSERT_NE(camera, nullptr);
+            EXPECT_EQ(camera->gameObject().tag(), "MainCamera");
+            const auto corners = BoardCorners(*camera, *Engine::FindObjectOfType<Board>(), c.lines, c.columns,
+                                              content->boardLook.node.tileSize);
+            float left = 1e9f, right = -1e9f, low = 1e9f, high = -1e9f;
+            for (const glm::vec3& p : corners) {
+                EXPECT_GT(p.z, 0.0f);
+                left = std::min(left, p.x);
+                right = std::max(right, p.x);
+                low = std::min(low, p.y);
+                high = std::max(high, p.y);
+            }
+            EXPECT_GE(left, 0.0f);
+            EXPECT_LE(right, static_cast<float>(screen.x));
+            EXPECT_GE(low, bottom - 0.5f);
+            EXPECT_LE(high, top + 0.5f);
+            // Not lost in the distance either: it fills the width or the gap.
+            EXPECT_TRUE(right - left > 0.9f * static_cast<float>(screen.x) || high - low > 0.98f * (top - bottom))
+                << (right - left) << " x " << (high - low);
         }
-        // Not lost in the distance either: the board spans most of one screen side.
-        const float width = camera->WorldToScreenPoint(glm::vec3(high.x, 0.0f, low.z)).x - camera->WorldToScreenPoint(low).x;
-        const float depth = camera->WorldToScreenPoint(glm::vec3(low.x, 0.0f, high.z)).y - camera->WorldToScreenPoint(low).y;
-        EXPECT_TRUE(width > 0.85f * camera->pixelWidth() || depth > 0.55f * camera->pixelHeight())
-            << c.lines << "x" << c.columns << ": " << width << " x " << depth;
     }
+}
+
+// On portrait phones the width is the limit, so every shape shows the board
+// alike: a taller screen only adds room above and below it.
+TEST_F(LevelSceneTest, PortraitPhonesShowTheBoardAtTheSameShareOfTheWidth) {
+    std::vector<float> shares;
+    for (const glm::ivec2 screen : {glm::ivec2{1080, 1920}, glm::ivec2{720, 1560}, glm::ivec2{1170, 2532}}) {
+        Engine::Screen::SetResolution(screen.x, screen.y);
+        LoadCustom(6, 6);
+        const auto corners = BoardCorners(*Engine::Camera::main(), *Engine::FindObjectOfType<Board>(), 6, 6,
+                                          content->boardLook.node.tileSize);
+        shares.push_back(std::abs(corners[1].x - corners[0].x) / static_cast<float>(screen.x));
+    }
+    EXPECT_NEAR(shares[0], BoardCameraFraming::kWidthShare, 1e-3f);
+    EXPECT_NEAR(shares[1], shares[0], 1e-4f);
+    EXPECT_NEAR(shares[2], shares[0], 1e-4f);
+}
+
+TEST_F(LevelSceneTest, AResizedScreenIsFramedAgainOnTheNextFrame) {
+    LoadCustom(7, 7);
+    Engine::Camera& camera = *Engine::Camera::main();
+    const float portraitHeight = camera.transform().position().y;
+    Engine::Screen::SetResolution(1536, 2048);  // 3:4: the HUD's bands leave less height
+    harness.Step();
+    EXPECT_GT(camera.transform().position().y, portraitHeight * 1.2f);
+    const auto corners =
+        BoardCorners(camera, *Engine::FindObjectOfType<Board>(), 7, 7, content->boardLook.node.tileSize);
+    const float unit = 1536.0f / BoardCameraFraming::kHudCanvasWidth;
+    for (const glm::vec3& p : corners) {
+        EXPECT_GE(p.y, BoardCameraFraming::kHudBottom * unit - 0.5f);
+        EXPECT_LE(p.y, 2048.0f - BoardCameraFraming::kHudTop * unit + 0.5f);
+    }
+}
+
+// The level's own palette entry shows first; then the colour cycle takes the
+// background through the palette.
+TEST_F(LevelSceneTest, TheBackgroundStartsOnTheLevelsEntryThenDriftsThroughThePalette) {
+    const auto level2 = std::find_if(content->levels.begin(), content->levels.end(), [](const LevelFile& level) {
+        return level.file.find("Level2.json") != std::string::npos;
+    });
+    ASSERT_NE(level2, content->levels.end());
+    const auto entry = static_cast<std::size_t>(level2->PaletteEntry);
+    Load("Scenes/Levels/Level2.scene");
+    const auto* background = Engine::FindObjectOfType<Engine::GradientBackground>();
+    ASSERT_NE(background, nullptr);
+    const auto* cycle = background->gameObject().GetComponent<ColorController>();
+    ASSERT_NE(cycle, nullptr);
+    const Engine::Material& material = *background->material();
+    EXPECT_EQ(material.GetColor(Engine::Material::kTopColor), content->palette.colors[entry].TopColor);
+
+    std::vector<glm::vec4> tops;
+    for (int step = 0; step < 3; ++step) {
+        harness.RunFor(ColorController::kStepTime);
+        tops.push_back(material.GetColor(Engine::Material::kTopColor));
+    }
+    EXPECT_GT(glm::length(tops[1] - tops[0]), 0.01f);
+    EXPECT_GT(glm::length(tops[2] - tops[1]), 0.01f);
+    // The cycle walks the level's palette, every entry once.
+    ASSERT_EQ(cycle->Colors().size(), content->palette.colors.size());
+    for (const auto& listed : content->palette.colors)
+        EXPECT_EQ(std::count_if(cycle->Colors().begin(), cycle->Colors().end(),
+                                [&listed](const ColorBP& c) { return c.TopColor == listed.TopColor; }),
+                  1);
 }
 
 TEST_F(LevelSceneTest, ATapBesideTheBoardHitsTheGroundUnderIt) {
