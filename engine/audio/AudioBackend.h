@@ -21,8 +21,9 @@ public:
     // One line for the log: where the sound goes.
     virtual std::string Describe() const = 0;
 
-    // The sound device if one opens, else the null backend; the log says
-    // which, and why there is no sound.
+    // The desktop's sound device if one opens, else the null backend; the
+    // log says which, and why there is no sound. (The browser build opens
+    // its own output on the first touch instead.)
     static std::unique_ptr<AudioBackend> OpenDevice(AudioMixer& mixer);
 
 private:

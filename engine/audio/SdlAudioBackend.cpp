@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Log.h"
 
 namespace Engine {
 
@@ -15,6 +17,20 @@ void Fill(void* mixer, Uint8* stream, int bytes) {
 }
 
 }  // namespace
+
+// Here rather than beside the base class: only the desktop opens its device
+// through SDL (the browser build has its own backend and leaves SDL out).
+std::unique_ptr<AudioBackend> AudioBackend::OpenDevice(AudioMixer& mixer) {
+    std::string error;
+    std::unique_ptr<AudioBackend> backend = SdlAudioBackend::Open(mixer, &error);
+    if (!backend) {
+        Log::Write("Audio: no sound device (" + error + "); playing silently");
+        backend = std::make_unique<NullAudioBackend>(mixer);
+    } else {
+        Log::Write("Audio: " + backend->Describe());
+    }
+    return backend;
+}
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(AudioMixer& mixer, std::string* error) {
     std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(mixer));

@@ -13,15 +13,21 @@ bool LimitReached(const World& world, RunLimits limits, std::uint64_t frames, do
 }
 }  // namespace
 
+std::optional<float> RunFrame(World& world, Backend& backend) {
+    if (!backend.PollEvents(world)) return std::nullopt;
+    const float dt = backend.NextFrameDelta();
+    world.Frame(dt);
+    backend.Present(world);
+    return dt;
+}
+
 std::uint64_t RunFrameLoop(World& world, Backend& backend, RunLimits limits) {
     std::uint64_t frames = 0;
     double elapsed = 0.0;
     while (!LimitReached(world, limits, frames, elapsed)) {
-        if (!backend.PollEvents(world)) break;
-        const float dt = backend.NextFrameDelta();
-        world.Frame(dt);
-        backend.Present(world);
-        elapsed += dt;
+        const std::optional<float> dt = RunFrame(world, backend);
+        if (!dt) break;
+        elapsed += *dt;
         ++frames;
     }
     if (!world.quitting()) world.Quit();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Backend.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/time/Time.h"
@@ -44,6 +45,27 @@ TEST(FrameLoopTest, AQuitFromTheGameEndsTheLoopWithoutASecondQuit) {
     Engine::HeadlessBackend backend;
     EXPECT_EQ(Engine::RunFrameLoop(harness.world(), backend, {}), 4u);
     EXPECT_EQ(quitter->quits, 1);
+}
+
+// What a page's loop sees, one tick at a time: a frame and its time, until
+// the backend closes, after which no frame runs.
+TEST(FrameLoopTest, OneFrameRunsUntilTheBackendCloses) {
+    class Closing : public Engine::Backend {
+    public:
+        bool open = true;
+        int presents = 0;
+        bool PollEvents(Engine::World&) override { return open; }
+        float NextFrameDelta() override { return 1.0f / 60.0f; }
+        void Present(Engine::World&) override { ++presents; }
+    };
+    Engine::Harness harness;
+    Closing backend;
+    EXPECT_EQ(Engine::RunFrame(harness.world(), backend), 1.0f / 60.0f);
+    EXPECT_EQ(Engine::RunFrame(harness.world(), backend), 1.0f / 60.0f);
+    backend.open = false;
+    EXPECT_EQ(Engine::RunFrame(harness.world(), backend), std::nullopt);
+    EXPECT_EQ(Engine::Time::frameCount(), 2u);
+    EXPECT_EQ(backend.presents, 2);
 }
 
 }  // namespace

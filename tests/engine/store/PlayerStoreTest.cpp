@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/web/MemoryWebStorage.h"
+#include "engine/platform/web/WebStore.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/PlayerStore.h"
 #include "engine/store/SqliteStore.h"
@@ -32,6 +34,10 @@ const Backend kBackends[] = {
          auto store = Engine::SqliteStore::Open(dir.Path() / "store.sqlite3", &error);
          EXPECT_NE(store, nullptr) << error;
          return store;
+     }},
+    {"Web",
+     [](const Engine::TempDir&) {
+         return std::make_unique<Engine::WebStore>(std::make_unique<Engine::MemoryWebStorage>());
      }},
 };
 

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+namespace Engine {
+class WebBackend;
+class World;
+}  // namespace Engine
+
+// The page's test mode (index.html?test=1). Prints a console line that a
+// browser test can wait for when a scene has loaded and at every move:
+//
+//   twirl: scene MainMenu
+//   twirl: scene Level
+//   twirl: move 1
+//
+// and answers the page's hooks (index.html wraps them as Module.twirlState,
+// Module.twirlPoint and Module.twirlRotateButton) with JSON:
+//   State()            {"scene":"Level","moves":1,"movesLeft":19,"level":0,
+//                       "coins":0,"openButtons":[0],"audio":"running"}
+//   ElementPoint(name) {"x":..,"y":..}: the centre of the named interface
+//                      element in the page's CSS pixels, or null
+//   RotateButtonPoint(index)  the same for a rotate button of the board
+// "level" and "coins" are what the store holds ("Level", "Currency0").
+class TestProbe {
+public:
+    // Once, before the first frame; the world and backend live for the page.
+    static void Install(Engine::World& world, const Engine::WebBackend& backend);
+
+    static std::string State();
+    static std::string ElementPoint(const std::string& name);
+    static std::string RotateButtonPoint(int index);
+};

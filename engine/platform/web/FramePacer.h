@@ -1,0 +1,30 @@
+#pragma once
+
+namespace Engine {
+
+// Paces frames that the display's refresh drives (requestAnimationFrame) to
+// a target rate, as the desktop loop caps its own: on a 120 Hz screen every
+// other tick runs a frame, on a 90 Hz one two ticks in three, at or below
+// the target every tick. Frames are due on a grid of the target's period,
+// with a little slack for the ticks' jitter; after a stall (a hidden tab)
+// the grid starts again from the next tick.
+class FramePacer {
+public:
+    static constexpr double kSlackMs = 2.0;
+    static constexpr float kFirstFrame = 1.0f / 60.0f;
+
+    // Whether the tick at nowMs (any origin, not going back) runs a frame;
+    // targetFps <= 0 runs every tick.
+    bool Due(double nowMs, int targetFps);
+    // Seconds between the last two frames that were due (kFirstFrame after
+    // the first).
+    float frameSeconds() const { return frameSeconds_; }
+
+private:
+    bool started_ = false;
+    double last_ = 0.0;
+    double next_ = 0.0;
+    float frameSeconds_ = kFirstFrame;
+};
+
+}  // namespace Engine

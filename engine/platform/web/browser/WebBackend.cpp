@@ -1,0 +1,171 @@
+#include "engine/platform/web/browser/WebBackend.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/web/browser/OpenAlAudioBackend.h"
+#include "engine/render/CanvasPass.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/GlApi.h"
+#include "engine/time/Time.h"
+
+// In the page: the canvas's place and CSS size in the viewport, and the
+// pixel ratio; out[0..4] = left, top, width, height, devicePixelRatio.
+EM_JS(void, twirl_canvas_layout, (const char* selector, double* out), {
+    const canvas = document.querySelector(UTF8ToString(selector));
+    const rect = canvas ? canvas.getBoundingClientRect() : {left : 0, top : 0, width : 1, height : 1};
+    const values = [rect.left, rect.top, rect.width, rect.height, window.devicePixelRatio || 1];
+    for (let i = 0; i < values.length; ++i) HEAPF64[(out >> 3) + i] = values[i];
+});
+
+namespace {
+
+constexpr unsigned short kLeftButton = 0;
+
+glm::vec2 ClientOf(const EmscriptenMouseEvent& event) {
+    return {static_cast<float>(event.clientX), static_cast<float>(event.clientY)};
+}
+
+glm::vec2 ClientOf(const EmscriptenTouchPoint& touch) {
+    return {static_cast<float>(touch.clientX), static_cast<float>(touch.clientY)};
+}
+
+}  // namespace
+
+namespace Engine {
+
+WebBackend::WebBackend(World& world, std::string selector)
+    : world_(world), selector_(std::move(selector)), pointer_(world.input()) {
+    if (!CreateContext()) return;
+    UpdateCanvas();
+    renderer_ = std::make_unique<Renderer>();
+    if (!renderer_->valid()) {
+        error_ = "the built-in shaders did not build (see the log)";
+        renderer_.reset();
+        return;
+    }
+    CanvasPass::Install(*renderer_);
+    ListenToPointer();
+}
+
+WebBackend::~WebBackend() {
+    emscripten_html5_remove_all_event_listeners();
+    audio_.reset();
+    renderer_.reset();
+    if (context_ > 0) emscripten_webgl_destroy_context(context_);
+}
+
+bool WebBackend::CreateContext() {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 2;
+    attributes.minorVersion = 0;
+    attributes.alpha = EM_FALSE;
+    attributes.depth = EM_TRUE;
+    attributes.stencil = EM_TRUE;  // interface masks
+    attributes.antialias = EM_TRUE;
+    context_ = emscripten_webgl_create_context(selector_.c_str(), &attributes);
+    if (context_ <= 0 || emscripten_webgl_make_context_current(context_) != EMSCRIPTEN_RESULT_SUCCESS) {
+        error_ = "the browser gave no WebGL 2 context for " + selector_;
+        return false;
+    }
+    return true;
+}
+
+void WebBackend::ListenToPointer() {
+    const char* canvas = selector_.c_str();
+    // Presses start on the canvas; moves and releases are followed over the
+    // whole window, so a drag that leaves the canvas still ends.
+    emscripten_set_mousedown_callback(canvas, this, EM_TRUE, OnMouse);
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnMouse);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnMouse);
+    emscripten_set_touchstart_callback(canvas, this, EM_TRUE, OnTouch);
+    emscripten_set_touchmove_callback(canvas, this, EM_TRUE, OnTouch);
+    emscripten_set_touchend_callback(canvas, this, EM_TRUE, OnTouch);
+    emscripten_set_touchcancel_callback(canvas, this, EM_TRUE, OnTouch);
+}
+
+int WebBackend::OnMouse(int type, const EmscriptenMouseEvent* event, void* self) {
+    auto& backend = *static_cast<WebBackend*>(self);
+    if (type != EMSCRIPTEN_EVENT_MOUSEMOVE && event->button != kLeftButton) return EM_FALSE;
+    WebPointer& pointer = backend.pointer_;
+    switch (type) {
+        case EMSCRIPTEN_EVENT_MOUSEDOWN:
+            pointer.MouseDown(ClientOf(*event), event->timestamp);
+            backend.OnGesture();
+            return EM_TRUE;
+        case EMSCRIPTEN_EVENT_MOUSEMOVE: pointer.MouseMove(ClientOf(*event), event->timestamp); break;
+        case EMSCRIPTEN_EVENT_MOUSEUP: pointer.MouseUp(ClientOf(*event), event->timestamp); break;
+        default: break;
+    }
+    return EM_FALSE;  // the rest of the page keeps its own mouse
+}
+
+int WebBackend::OnTouch(int type, const EmscriptenTouchEvent* event, void* self) {
+    auto& backend = *static_cast<WebBackend*>(self);
+    WebPointer& pointer = backend.pointer_;
+    const double time = event->timestamp;
+    for (int i = 0; i < event->numTouches; ++i) {
+        const EmscriptenTouchPoint& touch = event->touches[i];
+        if (!touch.isChanged) continue;
+        switch (type) {
+            case EMSCRIPTEN_EVENT_TOUCHSTART: pointer.TouchStart(touch.identifier, ClientOf(touch), time); break;
+            case EMSCRIPTEN_EVENT_TOUCHMOVE: pointer.TouchMove(touch.identifier, ClientOf(touch), time); break;
+            default: pointer.TouchEnd(touch.identifier, ClientOf(touch), time); break;  // end and cancel
+        }
+    }
+    if (type == EMSCRIPTEN_EVENT_TOUCHEND) backend.OnGesture();
+    // Cancelled, so the browser neither scrolls, zooms nor makes up mouse
+    // events from the touch.
+    return EM_TRUE;
+}
+
+void WebBackend::OnGesture() {
+    if (audio_) {
+        OpenAlAudioBackend::ResumeAfterGesture();
+        return;
+    }
+    if (audioTried_) return;
+    audioTried_ = true;
+    std::string error;
+    audio_ = OpenAlAudioBackend::Open(world_.audio(), &error);
+    Log::Write(audio_ ? "Audio: " + audio_->Describe() : "Audio: no sound (" + error + "); playing silently");
+}
+
+std::string WebBackend::audioState() const { return audio_ ? OpenAlAudioBackend::State() : "off"; }
+
+bool WebBackend::FrameDue() { return pacer_.Due(emscripten_get_now(), Time::targetFrameRate()); }
+
+bool WebBackend::PollEvents(World&) {
+    UpdateCanvas();
+    if (audio_) audio_->Feed();
+    return true;
+}
+
+void WebBackend::UpdateCanvas() {
+    double layout[5] = {0.0, 0.0, 1.0, 1.0, 1.0};
+    twirl_canvas_layout(selector_.c_str(), layout);
+    const glm::vec2 css(static_cast<float>(layout[2]), static_cast<float>(layout[3]));
+    const glm::ivec2 pixels(std::max(1L, std::lround(layout[2] * layout[4])),
+                            std::max(1L, std::lround(layout[3] * layout[4])));
+    if (pixels != pixels_) {
+        pixels_ = pixels;
+        emscripten_set_canvas_element_size(selector_.c_str(), pixels.x, pixels.y);
+        Screen::SetResolution(pixels.x, pixels.y);
+    }
+    pointer_.SetCanvas({static_cast<float>(layout[0]), static_cast<float>(layout[1])}, css, pixels_);
+}
+
+void WebBackend::Present(World&) {
+    if (!renderer_) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    renderer_->RenderMain(pixels_.x, pixels_.y);
+}
+
+}  // namespace Engine

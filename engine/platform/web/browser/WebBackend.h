@@ -1,0 +1,74 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/platform/Backend.h"
+#include "engine/platform/web/FramePacer.h"
+#include "engine/platform/web/WebPointer.h"
+
+struct EmscriptenMouseEvent;
+struct EmscriptenTouchEvent;
+
+namespace Engine {
+
+class OpenAlAudioBackend;
+class Renderer;
+
+// The browser: a WebGL 2 context on the page's canvas feeding the same
+// OpenGL ES 3.0 renderer and interface pass as the desktop; the canvas's
+// drawing buffer kept at its CSS size times the device pixel ratio (checked
+// every frame, so rotating the phone or zooming follows); mouse and touch on
+// the canvas driving the pointer through WebPointer (touches are cancelled,
+// so the browser adds no mouse events of its own); frames paced by
+// FramePacer; and the sound output (OpenAlAudioBackend) opened inside the
+// first tap or click, as browsers require, then fed once a frame.
+//
+// The page lays the canvas out; this never changes its CSS size.
+class WebBackend final : public Backend {
+public:
+    // selector names the canvas, e.g. "#canvas".
+    WebBackend(World& world, std::string selector);
+    ~WebBackend() override;
+    WebBackend(const WebBackend&) = delete;
+    WebBackend& operator=(const WebBackend&) = delete;
+
+    bool valid() const { return renderer_ != nullptr; }
+    const std::string& error() const { return error_; }
+
+    // Whether the display tick now should run a frame (Time::targetFrameRate).
+    bool FrameDue();
+
+    bool PollEvents(World& world) override;
+    float NextFrameDelta() override { return pacer_.frameSeconds(); }
+    void Present(World& world) override;
+
+    const WebPointer& pointer() const { return pointer_; }
+    // "off" until the first tap, then the browser's audio state
+    // ("running", "suspended", ...).
+    std::string audioState() const;
+
+private:
+    bool CreateContext();
+    void ListenToPointer();
+    void UpdateCanvas();
+    // A tap or click: the moment the browser lets sound start.
+    void OnGesture();
+    // The page's event callbacks (EM_BOOL results: true cancels the event).
+    static int OnMouse(int type, const EmscriptenMouseEvent* event, void* self);
+    static int OnTouch(int type, const EmscriptenTouchEvent* event, void* self);
+
+    World& world_;
+    std::string selector_;
+    int context_ = 0;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<OpenAlAudioBackend> audio_;
+    bool audioTried_ = false;
+    WebPointer pointer_;
+    FramePacer pacer_;
+    glm::ivec2 pixels_{0};
+    std::string error_;
+};
+
+}  // namespace Engine
