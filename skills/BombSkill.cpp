@@ -13,18 +13,36 @@
 
 namespace {
 
+// What one blast finds, kept between blasts so that a blast allocates only
+// when it finds more than any before it.
+struct BlastBuffers {
+    std::vector<Engine::Collider*> found;
+    // Damage can disable colliders (a candy's end), so they are held weakly.
+    std::vector<Engine::Ref<Engine::Collider>> hits;
+};
+
+BlastBuffers& KeptBuffers() {
+    static BlastBuffers kept;
+    return kept;
+}
+
 // Damages the node of every collider in the sphere, once per collider, in
 // the order the query reports them (nearest first).
 void Blast(const glm::vec3& center, float radius, Engine::LayerMask mask) {
-    const std::vector<Engine::Collider*> found = Engine::World::Current().physics().OverlapSphere(center, radius, mask);
-    // Damage can disable colliders (a candy's end), so hold them weakly.
-    std::vector<Engine::Ref<Engine::Collider>> hits(found.begin(), found.end());
-    for (const Engine::Ref<Engine::Collider>& hit : hits) {
+    // Taken out while in use, so a blast set off by this one's damage would
+    // start from empty buffers instead of clearing these mid-walk.
+    BlastBuffers buffers = std::move(KeptBuffers());
+    Engine::World::Current().physics().OverlapSphereNonAlloc(center, radius, mask, buffers.found);
+    buffers.hits.assign(buffers.found.begin(), buffers.found.end());
+    for (const Engine::Ref<Engine::Collider>& hit : buffers.hits) {
         Engine::Collider* collider = hit.Get();
         if (!collider) continue;
         Node* node = collider->gameObject().GetComponentInParent<Node>();
         if (node && !node->EmptyNode) node->NodeExplosion(1);
     }
+    buffers.found.clear();
+    buffers.hits.clear();
+    KeptBuffers() = std::move(buffers);
 }
 
 }  // namespace

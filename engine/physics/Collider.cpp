@@ -39,7 +39,7 @@ void Collider::OnDisable() {
 
 Collider::ListenerId Collider::AddTriggerEnterListener(TriggerCallback callback) {
     const ListenerId id = nextListenerId_++;
-    listeners_.push_back({id, std::make_shared<TriggerCallback>(std::move(callback))});
+    listeners_.push_back({id, std::move(callback)});
     return id;
 }
 
@@ -49,8 +49,8 @@ void Collider::RemoveTriggerEnterListener(ListenerId id) {
 }
 
 void Collider::NotifyTriggerEnter(Collider& other) {
-    // Walk by id rather than index: callbacks may add or remove listeners,
-    // and the local copy keeps a callback alive while it runs.
+    // Walk by id rather than index: callbacks may add or remove listeners.
+    // Each runs out of its slot, so removing itself cannot end it mid-call.
     const std::weak_ptr<LifeToken> life = LifeOf();
     const std::weak_ptr<LifeToken> otherLife = other.LifeOf();
     const ListenerId end = nextListenerId_;
@@ -60,9 +60,18 @@ void Collider::NotifyTriggerEnter(Collider& other) {
                                  [last](const Listener& l) { return l.id > last; });
         if (next == listeners_.end() || next->id >= end) return;
         last = next->id;
-        std::shared_ptr<TriggerCallback> callback = next->callback;
-        (*callback)(other);
+        TriggerCallback callback;
+        callback.swap(next->callback);
+        if (!callback) continue;
+        callback(other);
+        if (life.expired()) return;  // destroyed inside: listeners_ is gone
+        Restore(last, callback);
     }
+}
+
+void Collider::Restore(ListenerId id, TriggerCallback& callback) {
+    auto it = std::find_if(listeners_.begin(), listeners_.end(), [id](const Listener& l) { return l.id == id; });
+    if (it != listeners_.end()) it->callback.swap(callback);
 }
 
 }  // namespace Engine

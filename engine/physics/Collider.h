@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,7 +62,9 @@ public:
     // disable or destroy colliders, from inside a callback; one added during
     // a report first hears the next one. Keep a Ref<Collider> to remove a
     // listener later, as the collider may be destroyed first (its listeners
-    // go with it).
+    // go with it). The list keeps its room, so a listener that comes and
+    // goes with each use of a pooled object allocates only if its callback
+    // does not fit std::function in place.
     ListenerId AddTriggerEnterListener(TriggerCallback callback);
     void RemoveTriggerEnterListener(ListenerId id);
 
@@ -84,10 +85,12 @@ private:
 
     struct Listener {
         ListenerId id;
-        std::shared_ptr<TriggerCallback> callback;
+        TriggerCallback callback;
     };
 
     void NotifyTriggerEnter(Collider& other);
+    // Puts a callback back in its slot after it ran, if it is still listed.
+    void Restore(ListenerId id, TriggerCallback& callback);
 
     bool isTrigger_ = false;
     glm::vec3 center_{0.0f};

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 
+#include "engine/rx/InlineFunction.h"
 #include "engine/rx/Owner.h"
 #include "engine/rx/Subscription.h"
 
@@ -27,18 +27,24 @@ class Rx {
 public:
     static constexpr int kForever = -1;
 
+    // Callbacks are kept in place when their captures fit (see
+    // InlineFunction), so the timers and streams of steady play allocate
+    // nothing.
+    using Action = InlineFunction<void()>;
+    using TriggerFilter = InlineFunction<bool(Collider&)>;
+    using TriggerAction = InlineFunction<void(Collider&)>;
+
     // Runs action once, `seconds` after now (0 or less: in the next pass).
-    static Subscription Timer(double seconds, Owner owner, std::function<void()> action,
-                              TimeBase base = TimeBase::Scaled);
+    static Subscription Timer(double seconds, Owner owner, Action action, TimeBase base = TimeBase::Scaled);
     // Runs action every `period` seconds, the first tick one period after
     // now, `count` times (kForever: until ended). A period of 0 or less, or
     // a count of 0, makes an ended subscription.
-    static Subscription Interval(double period, int count, Owner owner, std::function<void()> action,
+    static Subscription Interval(double period, int count, Owner owner, Action action,
                                  TimeBase base = TimeBase::Scaled);
     // Runs action once in every Scheduler pass, from the next pass on
     // (the same frame when made before the timers ran), whatever the
     // time scale.
-    static Subscription EveryUpdate(Owner owner, std::function<void()> action);
+    static Subscription EveryUpdate(Owner owner, Action action);
 
     // Trigger entries of `collider` (see Collider for when a pair enters),
     // passed to action when filter (if set) accepts the other collider.
@@ -46,8 +52,7 @@ public:
     // not in the Scheduler pass (the trigger's pair is fresh then). A
     // destroyed collider reports nothing more; the subscription itself ends
     // with its owner or Dispose.
-    static Subscription OnTriggerEnter(Collider& collider, Owner owner, std::function<bool(Collider&)> filter,
-                                       std::function<void(Collider&)> action);
+    static Subscription OnTriggerEnter(Collider& collider, Owner owner, TriggerFilter filter, TriggerAction action);
 };
 
 }  // namespace Engine

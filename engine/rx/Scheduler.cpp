@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+
 namespace Engine {
 
 namespace {
@@ -31,7 +34,7 @@ void Scheduler::Update() {
     pending_.clear();
 }
 
-Subscription Scheduler::AddTimer(double delay, double period, int count, Owner owner, std::function<void()> action,
+Subscription Scheduler::AddTimer(double delay, double period, int count, Owner owner, Rx::Action action,
                                  TimeBase base) {
     Entry entry;
     entry.kind = Kind::Timer;
@@ -44,7 +47,7 @@ Subscription Scheduler::AddTimer(double delay, double period, int count, Owner o
     return Add(std::move(entry));
 }
 
-Subscription Scheduler::AddFrame(Owner owner, std::function<void()> action) {
+Subscription Scheduler::AddFrame(Owner owner, Rx::Action action) {
     Entry entry;
     entry.kind = Kind::Frame;
     entry.owner = std::move(owner);
@@ -52,12 +55,19 @@ Subscription Scheduler::AddFrame(Owner owner, std::function<void()> action) {
     return Add(std::move(entry));
 }
 
-Subscription Scheduler::AddHook(Owner owner, std::function<void()> release) {
+Subscription Scheduler::AddTrigger(Collider& collider, Owner owner, Rx::TriggerFilter filter,
+                                   Rx::TriggerAction action) {
     Entry entry;
-    entry.kind = Kind::Hook;
+    entry.kind = Kind::Trigger;
     entry.owner = std::move(owner);
-    entry.release = std::move(release);
-    return Add(std::move(entry));
+    entry.source = &collider;
+    entry.filter = std::move(filter);
+    entry.onEnter = std::move(action);
+    const Subscription subscription = Add(std::move(entry));
+    // The listener holds only the handle, which fits std::function in place.
+    entries_[subscription.index_].listener = collider.AddTriggerEnterListener(
+        [subscription](Collider& other) { World::Current().scheduler().DeliverTrigger(subscription, other); });
+    return subscription;
 }
 
 Subscription Scheduler::Add(Entry entry) {
@@ -142,7 +152,7 @@ void Scheduler::Tick(std::uint32_t index) {
     const std::uint64_t serial = entry.serial;
     ++entry.ticks;
     const bool last = entry.count != Rx::kForever && entry.ticks >= entry.count;
-    std::function<void()> action;
+    Rx::Action action;
     action.swap(entry.action);
     // The last tick ends the subscription first, so it reads inactive inside.
     if (last) End(index);
@@ -173,20 +183,36 @@ void Scheduler::RunFrames() {
 
 void Scheduler::CallFrame(std::uint32_t index) {
     const std::uint64_t serial = entries_[index].serial;
-    std::function<void()> action;
+    Rx::Action action;
     action.swap(entries_[index].action);
     if (action) action();
     Entry& again = entries_[index];
     if (again.serial == serial) again.action.swap(action);
 }
 
+void Scheduler::DeliverTrigger(const Subscription& handle, Collider& other) {
+    if (!Check(handle)) return;
+    // Held out of the entry while they run: either may end the subscription,
+    // which clears the entry, or add subscriptions, which may move it.
+    Rx::TriggerFilter filter;
+    Rx::TriggerAction action;
+    filter.swap(entries_[handle.index_].filter);
+    action.swap(entries_[handle.index_].onEnter);
+    const bool accepted = !filter || filter(other);
+    if (accepted && action && Find(handle)) action(other);
+    Entry& again = entries_[handle.index_];
+    if (again.serial != handle.serial_) return;
+    again.filter.swap(filter);
+    again.onEnter.swap(action);
+}
+
 void Scheduler::End(std::uint32_t index) {
-    std::function<void()> release;
-    release.swap(entries_[index].release);
+    const Ref<Collider> source = entries_[index].source;
+    const std::uint32_t listener = entries_[index].listener;
     entries_[index] = Entry{};
     free_.push_back(index);
     --activeCount_;
-    if (release) release();
+    if (Collider* collider = source.Get()) collider->RemoveTriggerEnterListener(listener);
 }
 
 }  // namespace Engine

@@ -1,15 +1,17 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/rx/Owner.h"
 #include "engine/rx/Rx.h"
 #include "engine/rx/Subscription.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
+
+class Collider;
 
 // Keeps the timers and streams of one World and delivers them on the main
 // thread. World calls Update once per frame, after the components' Update.
@@ -41,7 +43,7 @@ private:
     friend class Rx;
     friend class Subscription;
 
-    enum class Kind : std::int32_t { Free = 0, Timer, Frame, Hook };
+    enum class Kind : std::int32_t { Free = 0, Timer, Frame, Trigger };
 
     struct Entry {
         std::uint64_t serial = 0;
@@ -52,8 +54,12 @@ private:
         double period = 0.0;  // between ticks
         int count = 0;        // ticks to deliver; Rx::kForever for no end
         int ticks = 0;        // ticks delivered
-        std::function<void()> action;
-        std::function<void()> release;  // hooks: undoes the subscription
+        Rx::Action action;
+        // Trigger streams: the collider listened to and the listener there.
+        Ref<Collider> source;
+        std::uint32_t listener = 0;
+        Rx::TriggerFilter filter;
+        Rx::TriggerAction onEnter;
     };
 
     // An entry as it was when listed; a different serial means it has ended.
@@ -68,11 +74,11 @@ private:
         std::uint32_t index;
     };
 
-    Subscription AddTimer(double delay, double period, int count, Owner owner, std::function<void()> action,
-                          TimeBase base);
-    Subscription AddFrame(Owner owner, std::function<void()> action);
-    // An outside source (a trigger listener) whose end runs release.
-    Subscription AddHook(Owner owner, std::function<void()> release);
+    Subscription AddTimer(double delay, double period, int count, Owner owner, Rx::Action action, TimeBase base);
+    Subscription AddFrame(Owner owner, Rx::Action action);
+    // Listens on the collider; ending the subscription removes the listener
+    // (if the collider still exists).
+    Subscription AddTrigger(Collider& collider, Owner owner, Rx::TriggerFilter filter, Rx::TriggerAction action);
     // True while the subscription lives and its owner does; ends it otherwise.
     bool Check(const Subscription& handle);
     bool IsActive(const Subscription& handle) const;
@@ -87,6 +93,7 @@ private:
     void RunFrames();
     void Tick(std::uint32_t index);
     void CallFrame(std::uint32_t index);
+    void DeliverTrigger(const Subscription& handle, Collider& other);
     void End(std::uint32_t index);
 
     const Time::Clock& clock_;

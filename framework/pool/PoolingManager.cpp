@@ -1,5 +1,6 @@
 #include "framework/pool/PoolingManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -108,7 +109,10 @@ void PoolingManager::GoBackToPool(PoolID poolId, Engine::GameObject& objectToAdd
 }
 
 void PoolingManager::PoolElementParentChanged(PoolElement& parentChangedObject) {
-    parentsChangedPoolObjects.emplace_back(&parentChangedObject);
+    // A candy changes parent at every move; one entry is all the reset needs.
+    const auto listed = std::find(parentsChangedPoolObjects.begin(), parentsChangedPoolObjects.end(),
+                                  &parentChangedObject);
+    if (listed == parentsChangedPoolObjects.end()) parentsChangedPoolObjects.emplace_back(&parentChangedObject);
 }
 
 void PoolingManager::ResetPool(Events::EventArgs*) {

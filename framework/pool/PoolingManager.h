@@ -65,6 +65,8 @@ public:
     // Deactivates the object, then queues it in poolId's pool.
     void GoBackToPool(PoolID poolId, Engine::GameObject& objectToAddPool);
 
+    // Remembers the element for the level-end reset; an element reported
+    // again is listed once, in the place of its first report.
     void PoolElementParentChanged(Pool::PoolElement& parentChangedObject);
     // The level-end reset; the record is ignored.
     void ResetPool(Events::EventArgs* args);

@@ -137,3 +137,43 @@ TEST_F(RxTrigger, ADestroyedColliderTakesItsListenerAlong) {
     s.Dispose();  // must not reach the destroyed collider
     EXPECT_FALSE(s.IsActive());
 }
+
+TEST_F(RxTrigger, AStreamEndedInsideItsOwnCallbackHearsNothingMore) {
+    // Ended by the action: the entry that ended it is the last one heard.
+    Subscription s;
+    s = Rx::OnTriggerEnter(*trigger, *flier, nullptr, [&](Collider& c) {
+        hits.push_back(c.gameObject().name());
+        s.Dispose();
+    });
+    // Ended by the filter: the action never runs.
+    Subscription filtered;
+    int filteredActions = 0;
+    filtered = Rx::OnTriggerEnter(
+        *trigger, *flier,
+        [&](Collider&) {
+            filtered.Dispose();
+            return true;
+        },
+        [&](Collider&) { ++filteredActions; });
+    Fly();
+    world.RunFor(1.5);
+    EXPECT_EQ(hits, (std::vector<std::string>{"node1"}));
+    EXPECT_EQ(filteredActions, 0);
+    EXPECT_EQ(world.scheduler().ActiveCount(), 0u);
+}
+
+TEST_F(RxTrigger, AStreamReArmedInsideItsCallbackHandsOverToTheNewOne) {
+    // As a pooled bullet re-opens its trigger: the new stream takes the old
+    // one's place in the scheduler and must keep its own callbacks.
+    Subscription s;
+    s = Rx::OnTriggerEnter(*trigger, *flier, nullptr, [&](Collider& c) {
+        hits.push_back("first " + c.gameObject().name());
+        s.Dispose();
+        s = Rx::OnTriggerEnter(*trigger, *flier, [](Collider& o) { return o.layer() == kNodeLayer; },
+                               [&](Collider& o) { hits.push_back("second " + o.gameObject().name()); });
+    });
+    Fly();
+    world.RunFor(1.5);
+    EXPECT_EQ(hits, (std::vector<std::string>{"first node1", "second node2", "second node3", "second node4"}));
+    EXPECT_TRUE(s.IsActive());
+}

@@ -194,6 +194,22 @@ TEST_F(PoolTest, AnObjectDeactivatedUnderALevelObjectIsQueuedWhereItStandsAndCom
     }
 }
 
+TEST_F(PoolTest, AnObjectMovedAgainAndAgainIsRememberedOnceAndStillComesHome) {
+    Engine::GameObject* other = Engine::GameObject::Create("Other level node");
+    Engine::GameObject* first = pool->GetGameObjectById(PoolID::StandardCandy);
+    Engine::GameObject* second = pool->GetGameObjectById(PoolID::StandardCandy);
+    for (int move = 0; move < 5; ++move) {
+        first->transform().SetParent(&(move % 2 ? other : elsewhere)->transform());
+        second->transform().SetParent(&(move % 2 ? elsewhere : other)->transform());
+    }
+    EXPECT_EQ(pool->ParentChangedCount(), 2u);
+    hub->EventManager()->InvokeEvent(EventTypes::LevelFinish);
+    EXPECT_EQ(first->transform().parent(), &poolParent());
+    EXPECT_EQ(second->transform().parent(), &poolParent());
+    EXPECT_EQ(pool->ParentChangedCount(), 0u);
+    ExpectConserved();
+}
+
 TEST_F(PoolTest, TheLevelEndResetDeactivatesEveryObjectStillInUse) {
     for (EventTypes levelEnd : {EventTypes::LevelFinish, EventTypes::LevelRestart}) {
         Engine::GameObject* underLevel = pool->GetGameObjectById(PoolID::StandardCandy);
