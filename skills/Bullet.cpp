@@ -2,6 +2,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "board/BoardFlowChecker.h"
+#include "board/GameClassesReferences.h"
 #include "board/Node.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -63,5 +65,15 @@ void Bullet::OnDisable() { MoveCompleted(); }
 
 void Bullet::Hit(Engine::Collider& other) {
     Node* node = other.gameObject().GetComponent<Node>();
-    if (node && !node->EmptyNode) node->NodeExplosion(1);
+    if (!node || node->EmptyNode) return;
+    node->NodeExplosion(1);
+    // A bullet crosses the board far slower than the explosion holds it, so
+    // most of its hits land after the hold's refill: fill what they empty
+    // (the board ignores this while it is still held and fills at its end).
+    if (node->EmptyNode) RequestRefill();
+}
+
+void Bullet::RequestRefill() {
+    GameClassesReferences* references = GameClassesReferences::Instance();
+    if (references && references->BoardFlowChecker) references->BoardFlowChecker->CheckAndFillBoard();
 }

@@ -12,7 +12,8 @@ class Collider;
 
 // A rocket's bullet, on a pooled object. It flies in a straight line at a
 // fixed speed, moved in the physics step, and damages every node whose
-// collider its trigger enters; hits never stop it. It goes back to its pool
+// collider its trigger enters, and has the board refill the nodes its hits
+// empty; hits never stop it. It goes back to its pool
 // when its flight ends or its object is disabled for any other reason.
 class Bullet : public Engine::Behaviour {
 public:
@@ -37,6 +38,7 @@ public:
 
 private:
     void Hit(Engine::Collider& other);
+    void RequestRefill();
 
     Engine::Subscription triggerEnter;
 };
