@@ -38,6 +38,11 @@ public:
     // Cancels the pending countdown and resolution.
     void AllIDisposableDispose();
 
+    // No countdown, resolution or hold pending: the board waits for the player.
+    bool Idle() const {
+        return !SpecialCandyExplosionStart && !matchExplosionWaitStart && !countDownToCheckMatch.IsActive();
+    }
+
     bool SpecialCandyExplosionStart = false;
 
 private:

@@ -7,6 +7,7 @@
 #include "board/DataManager.h"
 #include "board/GameClassesReferences.h"
 #include "board/MatchData.h"
+#include "board/MatchSearch.h"
 #include "board/Node.h"
 #include "framework/core/MainManager.h"
 #include "framework/events/BoolArgs.h"
@@ -22,9 +23,23 @@ using Zu::Managers::Events::EventTypes;
 
 namespace {
 
-bool IsSpecialCandy(CandyObjectType type) {
-    return type == CandyObjectType::BombCandy || type == CandyObjectType::RocketCandy;
-}
+// The board's nodes as MatchSearch sees them; the nodes' own CheckNode
+// flags are the visit marks.
+struct NodeGrid {
+    Board& board;
+
+    int Rows() const { return board.LineMaxCount; }
+    int Columns() const { return board.ColumnMaxCount; }
+    Node* At(int row, int col) const { return board.BoardNodes[row][col]; }
+    bool StartsGroup(int row, int col) const {
+        const Node* node = At(row, col);
+        const BaseCandyObject* candy = node->GetCandyObject();
+        return !node->EmptyNode && candy && !candy->SpecialTaskCandy;
+    }
+    CandyObjectType Kind(int row, int col) const { return At(row, col)->GetCandyObjectType(); }
+    bool Visited(int row, int col) const { return At(row, col)->CheckNode; }
+    void Visit(int row, int col) const { At(row, col)->CheckNode = true; }
+};
 
 }  // namespace
 
@@ -45,9 +60,12 @@ void BoardMatchController::CheckMatch(EventArgs*) {
     if (!matchCheckActive) return;
     ClearMarks();
     EndPreviousMatches();
-    paths.clear();
-    for (int row = 0; row < board->LineMaxCount; ++row)
-        for (int col = 0; col < board->ColumnMaxCount; ++col) CollectGroup(row, col);
+    RecyclePaths();
+    NodeGrid grid{*board};
+    MatchSearch::FindGroups(grid, matchData->MinMatchCount, currentPath, [this](const std::vector<Node*>& group) {
+        for (Node* member : group) member->NodeMatchedAction();
+        KeepPath(group);
+    });
     if (paths.empty()) return;
     BoolArgs forceFill(false);
     MainManager::Instance()->EventManager()->InvokeEvent(EventTypes::MatchDetected, &forceFill);
@@ -58,34 +76,34 @@ void BoardMatchController::ClearMarks() {
         for (Node* node : line) node->CheckNode = false;
 }
 
+// Checks run after every move and refill: the groups' vectors are kept
+// and refilled rather than made anew each time.
+void BoardMatchController::RecyclePaths() {
+    while (!paths.empty()) {
+        spentPaths.push_back(std::move(paths.back()));
+        spentPaths.back().clear();
+        paths.pop_back();
+    }
+}
+
+void BoardMatchController::KeepPath(const std::vector<Node*>& group) {
+    if (spentPaths.empty()) {
+        paths.push_back(group);
+        return;
+    }
+    paths.push_back(std::move(spentPaths.back()));
+    spentPaths.pop_back();
+    paths.back().assign(group.begin(), group.end());
+}
+
 void BoardMatchController::EndPreviousMatches() {
     for (const auto& group : paths)
         for (Node* node : group) node->NodeEndMatchedAction();
 }
 
-void BoardMatchController::CollectGroup(int row, int col) {
-    Node* node = board->BoardNodes[row][col];
-    const BaseCandyObject* candy = node->GetCandyObject();
-    // A node marked by an earlier search belongs to a group collected from
-    // its first node already.
-    if (node->EmptyNode || !candy || candy->SpecialTaskCandy || node->CheckNode) return;
-    currentPath.clear();
-    FindPaths(row, col, node->GetCandyObjectType());
-    if (static_cast<int>(currentPath.size()) < matchData->MinMatchCount) return;
-    for (Node* member : currentPath) member->NodeMatchedAction();
-    paths.push_back(currentPath);
-}
-
 void BoardMatchController::FindPaths(int row, int col, CandyObjectType targetCandyObjectType) {
-    if (row < 0 || col < 0 || row >= board->LineMaxCount || col >= board->ColumnMaxCount) return;
-    Node* node = board->BoardNodes[row][col];
-    if (node->CheckNode || node->GetCandyObjectType() != targetCandyObjectType) return;
-    currentPath.push_back(node);
-    node->CheckNode = true;
-    FindPaths(row, col + 1, targetCandyObjectType);
-    FindPaths(row, col - 1, targetCandyObjectType);
-    FindPaths(row + 1, col, targetCandyObjectType);
-    FindPaths(row - 1, col, targetCandyObjectType);
+    NodeGrid grid{*board};
+    MatchSearch::Collect(grid, row, col, targetCandyObjectType, currentPath);
 }
 
 bool BoardMatchController::ExplosionAction() {
@@ -93,7 +111,7 @@ bool BoardMatchController::ExplosionAction() {
     MainManager::Instance()->EventManager()->InvokeEvent(EventTypes::ExplosionNodeStart);
     bool resolved = false;
     for (const auto& group : paths) {
-        if (IsSpecialCandy(group.front()->GetCandyObjectType())) continue;
+        if (!MatchSearch::Resolves(group.front()->GetCandyObjectType())) continue;
         ResolveGroup(group);
         resolved = true;
     }

@@ -46,7 +46,8 @@ public:
 private:
     void ClearMarks();
     void EndPreviousMatches();
-    void CollectGroup(int row, int col);
+    void RecyclePaths();
+    void KeepPath(const std::vector<Node*>& group);
     void ResolveGroup(const std::vector<Node*>& group);
     void MergeGroup(const std::vector<Node*>& group);
     const SpecialCandyMatchInfo* FormationFor(int groupSize) const;
@@ -54,6 +55,8 @@ private:
 
     Board* board = nullptr;
     std::vector<std::vector<Node*>> paths;
+    // Emptied group vectors of earlier checks, whose room the next check reuses.
+    std::vector<std::vector<Node*>> spentPaths;
     std::vector<Node*> currentPath;
     bool matchCheckActive = false;
     MatchData* matchData = nullptr;

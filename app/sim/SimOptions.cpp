@@ -1,0 +1,87 @@
+#include "app/sim/SimOptions.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "devtools/AutoPlayStrategy.h"
+
+namespace {
+
+constexpr int kMaxRuns = 100000;
+
+template <typename T>
+bool ParseNumber(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+// "A-B" or "A", from level 1 on; the upper end is checked against the
+// content once it is loaded.
+bool ParseLevels(std::string_view text, int& first, int& last) {
+    const std::size_t dash = text.find('-');
+    if (dash == std::string_view::npos) {
+        if (!ParseNumber(text, first)) return false;
+        last = first;
+    } else if (!ParseNumber(text.substr(0, dash), first) || !ParseNumber(text.substr(dash + 1), last)) {
+        return false;
+    }
+    return first >= 1 && last >= first;
+}
+
+}  // namespace
+
+const char* SimOptions::Usage() {
+    return "usage: twirl-sim [options]\n"
+           "Plays levels headless through the real game with an auto-player and\n"
+           "reports, per level, the win rate and the means of moves used, coins\n"
+           "earned, special candies formed and seconds of play.\n"
+           "  --levels A-B      the levels to play, one-based (default 1; also just A)\n"
+           "  --runs N          runs per level (default 20)\n"
+           "  --strategy S      random or greedy (default greedy)\n"
+           "  --seed N          seed of the runs (default 1); the same seed gives the\n"
+           "                    same report\n"
+           "  --assets DIR      read levels and data from DIR (default: the assets folder\n"
+           "                    beside or above the executable)\n"
+           "  --json            the report as JSON, without wall-clock times\n"
+           "  --help            show this text\n";
+}
+
+std::optional<SimOptions> SimOptions::Parse(int argc, char** argv, std::string* error) {
+    SimOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        bool ok = true;
+        if (flag == "--help" || flag == "-h") {
+            options.help = true;
+        } else if (flag == "--json") {
+            options.json = true;
+        } else if (flag == "--levels") {
+            ok = value(v) && ParseLevels(v, options.firstLevel, options.lastLevel);
+        } else if (flag == "--runs") {
+            ok = value(v) && ParseNumber(v, options.runs) && options.runs >= 1 && options.runs <= kMaxRuns;
+        } else if (flag == "--strategy") {
+            ok = value(v) && AutoPlayStrategy::Make(v, 0) != nullptr;
+            options.strategy = std::string(v);
+        } else if (flag == "--seed") {
+            ok = value(v) && ParseNumber(v, options.seed);
+        } else if (flag == "--assets") {
+            ok = value(v) && !v.empty();
+            options.assetsDir = std::string(v);
+        } else {
+            *error = "unknown option: " + std::string(flag);
+            return std::nullopt;
+        }
+        if (!ok) {
+            *error = "missing or bad value for " + std::string(flag);
+            return std::nullopt;
+        }
+    }
+    return options;
+}

@@ -1,0 +1,117 @@
+#include "devtools/AutoPlayer.h"
+
+#include <array>
+
+#include "board/Board.h"
+#include "board/BoardFlowChecker.h"
+#include "board/DataManager.h"
+#include "board/GameClassesReferences.h"
+#include "board/MatchData.h"
+#include "board/Node.h"
+#include "board/PuzzleSelectSystem.h"
+#include "board/RotateButton.h"
+#include "devtools/ScriptPlayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Query.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiRaycaster.h"
+#include "framework/core/MainManager.h"
+
+namespace {
+
+// The way through the menus, in one place. The first of these a tap would
+// reach is the next click: after a win the win panel's next leads to the
+// main menu, after a loss the fail panel's restart replays the level, and
+// on the main menu the level button opens the level card with its play
+// button. The first kLevelEndButtons are the level's end.
+constexpr std::array<const char*, 4> kMenuRoute{"NextButton", "RestartButton", "PlayButton", "LevelButton"};
+constexpr std::size_t kLevelEndButtons = 2;
+
+void Tap(Engine::World& world, const glm::vec2& pixel) {
+    world.input().QueuePointerDown(pixel);
+    world.input().QueuePointerUp(pixel);
+}
+
+// The button's own rule: it turns while open and while all four nodes hold a candy.
+bool Turnable(const RotateButton& button) {
+    if (!button.ButtonActive()) return false;
+    for (const Node* node : button.Nodes)
+        if (node->EmptyNode || !node->GetCandyObject()) return false;
+    return true;
+}
+
+bool SelectionOpen() {
+    const auto* selection = Engine::FindObjectOfType<PuzzleSelectSystem>();
+    return selection && selection->SelectionActive() && !selection->SpecialSkillActived();
+}
+
+// The buttons a player could turn now; empty unless the board waits for input.
+std::vector<OpenButton> OpenButtons() {
+    const GameClassesReferences* refs = GameClassesReferences::Instance();
+    if (!refs || !refs->Board || !refs->BoardFlowChecker || !refs->BoardFlowChecker->Idle()) return {};
+    if (!SelectionOpen()) return {};
+    std::vector<OpenButton> open;
+    const auto& buttons = refs->Board->RotateButtons;
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (Turnable(*buttons[i])) open.push_back({static_cast<int>(i), TurnPreview::CellsOf(*buttons[i])});
+    return open;
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(std::unique_ptr<AutoPlayStrategy> strategy, LevelEnd levelEnd)
+    : strategy(std::move(strategy)), levelEnd(levelEnd) {}
+
+void AutoPlayer::Update(Engine::World& world) {
+    atLevelEnd = false;
+    // A tap queued last time is applied by the frame after it; act again
+    // only once that frame has run.
+    if (taps > 0 && world.clock().frameCount == lastTapFrame) return;
+    if (PlayMove(world)) return;
+    FollowMenus(world);
+}
+
+bool AutoPlayer::PlayMove(Engine::World& world) {
+    const std::vector<OpenButton> open = OpenButtons();
+    if (open.empty()) return false;
+    const Board& board = *GameClassesReferences::Instance()->Board;
+    const int minMatchCount = Zu::Managers::MainManager::Instance()->DataManager()->GetMatchData()->MinMatchCount;
+    PlayerAction action;
+    action.kind = PlayerAction::Kind::TapRotateButton;
+    action.index = strategy->Choose(TurnPreview::Of(board, minMatchCount), open);
+    const std::optional<glm::vec2> pixel = ScriptPlayer::PixelOf(action);
+    if (!pixel) return false;
+    Tap(world, *pixel);
+    ++taps;
+    lastTapFrame = world.clock().frameCount;
+    return true;
+}
+
+void AutoPlayer::FollowMenus(Engine::World& world) {
+    for (std::size_t step = 0; step < kMenuRoute.size(); ++step) {
+        const std::optional<glm::vec2> pixel = Reachable(kMenuRoute[step]);
+        if (!pixel) continue;
+        atLevelEnd = step < kLevelEndButtons;
+        if (atLevelEnd && levelEnd == LevelEnd::Stop) return;
+        if (world.clock().unscaledTime < nextMenuClick) return;
+        Tap(world, *pixel);
+        nextMenuClick = world.clock().unscaledTime + kMenuClickInterval;
+        return;
+    }
+}
+
+std::optional<glm::vec2> AutoPlayer::Reachable(const std::string& name) {
+    PlayerAction action;
+    action.kind = PlayerAction::Kind::Click;
+    action.name = name;
+    const std::optional<glm::vec2> pixel = ScriptPlayer::PixelOf(action);
+    if (!pixel) return std::nullopt;
+    const Engine::GameObject* target = Engine::FindGameObject(name);
+    const Engine::GameObject* hit = Engine::UI::UiRaycaster::Instance().RaycastPointer(*pixel);
+    if (!target || !hit || !hit->transform().IsChildOf(target->transform())) return std::nullopt;
+    if (!Engine::UI::CanvasGroup::AllowsInteraction(*hit)) return std::nullopt;
+    return pixel;
+}
