@@ -1,27 +1,19 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
-#include <cstring>
 #include <string_view>
 
+#include "app/FlagReader.h"
 #include "devtools/EventTypeNames.h"
 
 namespace {
-
-template <typename T>
-bool ParseNumber(std::string_view text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
 
 // "WxH", each side from 1 to kMaxSide pixels.
 bool ParseSize(std::string_view text, int& width, int& height) {
     constexpr int kMaxSide = 8192;
     const std::size_t x = text.find('x');
     if (x == std::string_view::npos) return false;
-    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width >= 1 &&
-           height >= 1 && width <= kMaxSide && height <= kMaxSide;
+    return FlagReader::Number(text.substr(0, x), width) && FlagReader::Number(text.substr(x + 1), height) &&
+           width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide;
 }
 
 }  // namespace
@@ -50,13 +42,9 @@ const char* CommandLine::Usage() {
 
 std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string* error) {
     CommandLine line;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view flag = argv[i];
-        auto value = [&](std::string_view& out) {
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
+    FlagReader args(argc, argv);
+    std::string_view flag;
+    while (args.Next(flag)) {
         std::string_view v;
         bool ok = true;
         if (flag == "--help" || flag == "-h") {
@@ -66,30 +54,30 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         } else if (flag == "--debugger") {
             line.debugger = true;
         } else if (flag == "--size") {
-            ok = value(v) && ParseSize(v, line.width, line.height);
+            ok = args.Value(v) && ParseSize(v, line.width, line.height);
         } else if (flag == "--frames") {
-            ok = value(v) && ParseNumber(v, line.frames);
+            ok = args.Value(v) && FlagReader::Number(v, line.frames);
         } else if (flag == "--seconds") {
-            ok = value(v) && ParseNumber(v, line.seconds) && line.seconds >= 0.0;
+            ok = args.Value(v) && FlagReader::Number(v, line.seconds) && line.seconds >= 0.0;
         } else if (flag == "--seed") {
-            ok = value(v) && ParseNumber(v, line.seed);
+            ok = args.Value(v) && FlagReader::Number(v, line.seed);
         } else if (flag == "--data-dir") {
-            ok = value(v) && !v.empty();
+            ok = args.Value(v) && !v.empty();
             line.dataDir = std::string(v);
         } else if (flag == "--screenshot") {
-            ok = value(v) && !v.empty();
+            ok = args.Value(v) && !v.empty();
             line.screenshot = std::string(v);
         } else if (flag == "--script") {
-            ok = value(v) && !v.empty();
+            ok = args.Value(v) && !v.empty();
             line.script = std::string(v);
         } else if (flag == "--trace") {
-            ok = value(v) && !v.empty();
+            ok = args.Value(v) && !v.empty();
             line.trace = std::string(v);
         } else if (flag == "--until-event") {
-            ok = value(v) && EventTypeNames::Parse(v).has_value();
+            ok = args.Value(v) && EventTypeNames::Parse(v).has_value();
             line.untilEvent = std::string(v);
         } else if (flag == "--assets") {
-            ok = value(v) && !v.empty();
+            ok = args.Value(v) && !v.empty();
             line.assetsDir = std::string(v);
         } else {
             *error = "unknown option: " + std::string(flag);

@@ -1,29 +1,22 @@
 #include "app/sim/SimOptions.h"
 
-#include <charconv>
 #include <string_view>
 
+#include "app/FlagReader.h"
 #include "devtools/AutoPlayStrategy.h"
 
 namespace {
 
 constexpr int kMaxRuns = 100000;
 
-template <typename T>
-bool ParseNumber(std::string_view text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-
 // "A-B" or "A", from level 1 on; the upper end is checked against the
 // content once it is loaded.
 bool ParseLevels(std::string_view text, int& first, int& last) {
     const std::size_t dash = text.find('-');
     if (dash == std::string_view::npos) {
-        if (!ParseNumber(text, first)) return false;
+        if (!FlagReader::Number(text, first)) return false;
         last = first;
-    } else if (!ParseNumber(text.substr(0, dash), first) || !ParseNumber(text.substr(dash + 1), last)) {
+    } else if (!FlagReader::Number(text.substr(0, dash), first) || !FlagReader::Number(text.substr(dash + 1), last)) {
         return false;
     }
     return first >= 1 && last >= first;
@@ -49,13 +42,9 @@ const char* SimOptions::Usage() {
 
 std::optional<SimOptions> SimOptions::Parse(int argc, char** argv, std::string* error) {
     SimOptions options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view flag = argv[i];
-        auto value = [&](std::string_view& out) {
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
+    FlagReader args(argc, argv);
+    std::string_view flag;
+    while (args.Next(flag)) {
         std::string_view v;
         bool ok = true;
         if (flag == "--help" || flag == "-h") {
@@ -63,16 +52,16 @@ std::optional<SimOptions> SimOptions::Parse(int argc, char** argv, std::string* 
         } else if (flag == "--json") {
             options.json = true;
         } else if (flag == "--levels") {
-            ok = value(v) && ParseLevels(v, options.firstLevel, options.lastLevel);
+            ok = args.Value(v) && ParseLevels(v, options.firstLevel, options.lastLevel);
         } else if (flag == "--runs") {
-            ok = value(v) && ParseNumber(v, options.runs) && options.runs >= 1 && options.runs <= kMaxRuns;
+            ok = args.Value(v) && FlagReader::Number(v, options.runs) && options.runs >= 1 && options.runs <= kMaxRuns;
         } else if (flag == "--strategy") {
-            ok = value(v) && AutoPlayStrategy::Make(v, 0) != nullptr;
+            ok = args.Value(v) && AutoPlayStrategy::Make(v, 0) != nullptr;
             options.strategy = std::string(v);
         } else if (flag == "--seed") {
-            ok = value(v) && ParseNumber(v, options.seed);
+            ok = args.Value(v) && FlagReader::Number(v, options.seed);
         } else if (flag == "--assets") {
-            ok = value(v) && !v.empty();
+            ok = args.Value(v) && !v.empty();
             options.assetsDir = std::string(v);
         } else {
             *error = "unknown option: " + std::string(flag);
