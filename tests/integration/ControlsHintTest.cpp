@@ -1,5 +1,3 @@
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -9,12 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Query.h"
 #include "engine/ui/CanvasGroup.h"
-#include "framework/content/AssetsFolder.h"
+#include "tests/support/AssetsCopy.h"
 #include "tests/support/GameRig.h"
-#include "tests/support/TempDir.h"
 #include "ui/panels/TutorialPanel.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -27,13 +22,7 @@ using Zu::Managers::Menu::TutorialPanel;
 class ControlsHintTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fs::copy(Zu::Data::AssetsFolder::Find(), assets.Path(), fs::copy_options::recursive);
-        std::ofstream(assets.Path() / "levels" / "Level1.json") << R"({
-  "LineMaxCount": 5, "ColumnMaxCount": 5, "NodeDistance": 2.55, "TutorialLevel": false,
-  "PaletteEntry": 0, "MoveCount": 5, "ColorCount": 3, "MoveConvertSpecialCount": 5,
-  "TaskInfos": [ { "TargetCandyObjectType": "RedCandy", "TargetCount": 4 } ],
-  "BoardStartInfo": [ "RYRRB", "RBYBY", "BYBRB", "YRYBR", "BBRYY" ]
-})";
+        assets.WriteLevel("Level1", TwirlTests::kOneTurnWinLevel);
     }
 
     static TutorialPanel* Panel() {
@@ -51,7 +40,7 @@ protected:
         return panel.gameObject().activeInHierarchy() && panel.canvasGroup->alpha() == 1.0f;
     }
 
-    Engine::TempDir assets;
+    TwirlTests::AssetsCopy assets;
 };
 
 TEST_F(ControlsHintTest, TheConfiguredHintShowsOnTheMainMenuHidesForTheLevelAndReturnsAfterIt) {

@@ -1,5 +1,3 @@
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,13 +6,10 @@
 #include "board/Board.h"
 #include "board/Node.h"
 #include "engine/store/PlayerStore.h"
-#include "framework/content/AssetsFolder.h"
 #include "framework/core/MainManager.h"
 #include "framework/scenes/SceneLoadCheck.h"
+#include "tests/support/AssetsCopy.h"
 #include "tests/support/GameRig.h"
-#include "tests/support/TempDir.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -102,16 +97,10 @@ TEST(GameBootTest, ARestartReloadsTheSameLevel) {
 class WonLevelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fs::copy(Zu::Data::AssetsFolder::Find(), assets.Path(), fs::copy_options::recursive);
-        std::ofstream(assets.Path() / "levels" / "Level1.json") << R"({
-  "LineMaxCount": 5, "ColumnMaxCount": 5, "NodeDistance": 2.55, "TutorialLevel": false,
-  "PaletteEntry": 0, "MoveCount": 5, "ColorCount": 3, "MoveConvertSpecialCount": 5,
-  "TaskInfos": [ { "TargetCandyObjectType": "RedCandy", "TargetCount": 4 } ],
-  "BoardStartInfo": [ "RYRRB", "RBYBY", "BYBRB", "YRYBR", "BBRYY" ]
-})";
+        assets.WriteLevel("Level1", TwirlTests::kOneTurnWinLevel);
     }
 
-    Engine::TempDir assets;
+    TwirlTests::AssetsCopy assets;
 };
 
 TEST_F(WonLevelTest, AWinAdvancesTheStoredLevelAndTheNextButtonLeadsToTheMainMenu) {

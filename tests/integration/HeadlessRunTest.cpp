@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/content/AssetsFolder.h"
+#include "tests/support/AssetsCopy.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TwirlProcess.h"
 
@@ -16,6 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using Json = nlohmann::json;
+using TwirlTests::AssetsCopy;
 using TwirlTests::TwirlProcess;
 
 constexpr double kFrame = 1.0 / 60.0;
@@ -143,8 +145,7 @@ TEST_F(HeadlessRunTest, BrokenContentStopsTheGameWithOneClearMessage) {
          {"Level2.json", "/TaskInfos/0/TargetCandyObjectType", "expected a kind with a task picture"}},
     };
     for (const BrokenContent& c : cases) {
-        Engine::TempDir assets;
-        fs::copy(Zu::Data::AssetsFolder::Find(), assets.Path(), fs::copy_options::recursive);
+        const AssetsCopy assets;
         const fs::path file = assets.Path() / c.file;
         if (!c.from) {
             fs::remove(file);

@@ -1,19 +1,13 @@
-#include <filesystem>
-#include <fstream>
-
 #include <gtest/gtest.h>
 
 #include "board/Board.h"
 #include "board/Node.h"
 #include "engine/core/World.h"
-#include "framework/content/AssetsFolder.h"
+#include "tests/support/AssetsCopy.h"
 #include "tests/support/GameRig.h"
-#include "tests/support/TempDir.h"
 
 namespace TwirlTests {
 namespace {
-
-namespace fs = std::filesystem;
 
 int EmptyNodes(const Board& board) {
     int empty = 0;
@@ -26,15 +20,14 @@ int EmptyNodes(const Board& board) {
 // seconds to cross the board, far longer than the board is held for the
 // explosion, so most nodes are hit after the hold's refill.
 TEST(RocketRefill, NodesEmptiedByBulletsAfterTheHoldAreRefilled) {
-    Engine::TempDir assets;
-    fs::copy(Zu::Data::AssetsFolder::Find(), assets.Path(), fs::copy_options::recursive);
-    std::ofstream(assets.Path() / "levels" / "Level1.json") << R"({
+    AssetsCopy assets;
+    assets.WriteLevel("Level1", R"({
   "LineMaxCount": 8, "ColumnMaxCount": 8, "NodeDistance": 2.55, "TutorialLevel": false,
   "PaletteEntry": 0, "MoveCount": 20, "ColorCount": 7, "MoveConvertSpecialCount": 5,
   "TaskInfos": [ { "TargetCandyObjectType": "RedCandy", "TargetCount": 40 } ],
   "BoardStartInfo": [ "KYBTGOPR", "TGOPRYBT", "PRYBTGOP", "BTGOPRYB",
                       "OPRYBTGO", "YBTGOPRY", "GOPRYBTG", "RYBTGOPR" ]
-})";
+})");
     GameRig game(assets.Path());
     ASSERT_TRUE(game.RunUntilEvent("LevelLoaded"));
     game.RunFor(1.2);

@@ -1,5 +1,3 @@
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,16 +6,14 @@
 #include "engine/core/Query.h"
 #include "engine/store/PlayerStore.h"
 #include "engine/ui/Text.h"
-#include "framework/content/AssetsFolder.h"
+#include "tests/support/AssetsCopy.h"
 #include "tests/support/GameRig.h"
-#include "tests/support/TempDir.h"
 #include "ui/panels/FailPanel.h"
 #include "ui/panels/WinPanel.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
+using TwirlTests::AssetsCopy;
 using TwirlTests::GameRig;
 
 // Button 0 makes the four reds the task asks for; two turns of button 7 make
@@ -49,16 +45,15 @@ std::string PanelLevelText(const char* name) {
 class ScreenFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fs::copy(Zu::Data::AssetsFolder::Find(), assets.Path(), fs::copy_options::recursive);
-        std::ofstream(assets.Path() / "levels" / "Level1.json") << R"({
+        assets.WriteLevel("Level1", R"({
   "LineMaxCount": 5, "ColumnMaxCount": 5, "NodeDistance": 2.55, "TutorialLevel": false,
   "PaletteEntry": 0, "MoveCount": 2, "ColorCount": 3, "MoveConvertSpecialCount": 5,
   "TaskInfos": [ { "TargetCandyObjectType": "RedCandy", "TargetCount": 4 } ],
   "BoardStartInfo": [ "RYRRB", "RBYBY", "BYBRB", "YRYBR", "BBRYY" ]
-})";
+})");
     }
 
-    Engine::TempDir assets;
+    AssetsCopy assets;
 };
 
 TEST_F(ScreenFlowTest, PlayLoseRestartThenWinAndNextBackToTheMainMenu) {

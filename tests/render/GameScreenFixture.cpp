@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 #include "board/Board.h"
 #include "board/Node.h"
@@ -14,7 +13,6 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/content/AssetsFolder.h"
 #include "tests/render/RenderFixture.h"
 
 namespace TwirlTests {
@@ -62,9 +60,8 @@ GameRig& GameScreenFixture::Boot(const fs::path& assets) {
 }
 
 fs::path GameScreenFixture::AssetsWithFirstLevel(const std::string& levelJson) {
-    assets_ = std::make_unique<Engine::TempDir>();
-    fs::copy(Zu::Data::AssetsFolder::Find(), assets_->Path(), fs::copy_options::recursive);
-    std::ofstream(assets_->Path() / "levels" / "Level1.json") << levelJson;
+    assets_ = std::make_unique<AssetsCopy>();
+    assets_->WriteLevel("Level1", levelJson);
     return assets_->Path();
 }
 

@@ -13,7 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "tests/render/TestGlContext.h"
 #include "tests/support/GameRig.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/AssetsCopy.h"
 
 namespace TwirlTests {
 
@@ -68,7 +68,7 @@ protected:
 private:
     static Engine::TestGlContext* context_;
     std::unique_ptr<GameRig> rig_;
-    std::unique_ptr<Engine::TempDir> assets_;
+    std::unique_ptr<AssetsCopy> assets_;
 };
 
 using PixelTest = std::function<bool(const glm::vec4& pixel, int x, int y)>;

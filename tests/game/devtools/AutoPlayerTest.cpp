@@ -1,19 +1,15 @@
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "devtools/AutoPlayer.h"
 #include "engine/store/PlayerStore.h"
-#include "framework/content/AssetsFolder.h"
+#include "tests/support/AssetsCopy.h"
 #include "tests/support/GameRig.h"
-#include "tests/support/TempDir.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
+using TwirlTests::AssetsCopy;
 using TwirlTests::GameRig;
 
 // Level 1 on a designed board: one turn makes the four reds the task asks for.
@@ -34,8 +30,7 @@ constexpr const char* kLosingLevel = R"({
 class AutoPlayerTest : public ::testing::Test {
 protected:
     void UseLevel1(const char* level) {
-        fs::copy(Zu::Data::AssetsFolder::Find(), assets.Path(), fs::copy_options::recursive);
-        std::ofstream(assets.Path() / "levels" / "Level1.json") << level;
+        assets.WriteLevel("Level1", level);
     }
 
     // Frames with the player acting before each, until the event has been
@@ -53,7 +48,7 @@ protected:
         return AutoPlayer(AutoPlayStrategy::Make("greedy", 1), end);
     }
 
-    Engine::TempDir assets;
+    AssetsCopy assets;
 };
 
 TEST_F(AutoPlayerTest, GoesThroughTheMenusWinsTheLevelAndPlaysTheNextOne) {
