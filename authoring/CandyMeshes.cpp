@@ -16,6 +16,9 @@ constexpr int kColourCount = 7;
 constexpr int kFirstColour = static_cast<int>(CandyObjectType::RedCandy);
 constexpr const char* kColourNames[kColourCount] = {"RedCandy",   "YellowCandy", "BlueCandy",  "TurquoiseCandy",
                                                     "GreenCandy", "OrangeCandy", "PurpleCandy"};
+// The ring's tube, around a circle of kRingRadius; both of the candy's size.
+constexpr float kRingRadius = 0.32f;
+constexpr float kRingTube = 0.18f;
 
 std::shared_ptr<Engine::Mesh> Extruded(const std::vector<glm::vec2>& outline, const BoardLook::CandyLook& look) {
     return CandyMeshes::LayFlat(Engine::MeshBuilder::Extrude(outline, look.depth, look.depth * 0.3f));
@@ -23,19 +26,27 @@ std::shared_ptr<Engine::Mesh> Extruded(const std::vector<glm::vec2>& outline, co
 
 }  // namespace
 
+CandyMeshes::Silhouette CandyMeshes::StandardCandySilhouette(CandyObjectType colour, float s) {
+    switch (colour) {
+        case CandyObjectType::RedCandy: return {Engine::Outline::Heart(s, s * 0.9f)};
+        case CandyObjectType::YellowCandy: return {Engine::Outline::Star(5, s * 1.1f, 0.5f)};
+        case CandyObjectType::BlueCandy: return {Engine::Outline::Drop(s * 0.8f, s)};
+        case CandyObjectType::TurquoiseCandy: return {Engine::Outline::Diamond(s * 0.75f, s * 1.05f)};
+        case CandyObjectType::GreenCandy: return {Engine::Outline::RegularPolygon(6, s)};
+        case CandyObjectType::OrangeCandy:
+            return {Engine::Outline::Circle(2.0f * s * (kRingRadius + kRingTube)), 2.0f * s * (kRingRadius - kRingTube)};
+        case CandyObjectType::PurpleCandy: return {Engine::Outline::RegularPolygon(3, s * 1.1f)};
+        default: return {};
+    }
+}
+
 std::shared_ptr<Engine::Mesh> CandyMeshes::StandardCandyMesh(CandyObjectType colour, const BoardLook::CandyLook& look) {
     const float s = look.size;
-    switch (colour) {
-        case CandyObjectType::RedCandy: return Extruded(Engine::Outline::Heart(s, s * 0.9f), look);
-        case CandyObjectType::YellowCandy: return Extruded(Engine::Outline::Star(5, s * 1.1f, 0.5f), look);
-        case CandyObjectType::BlueCandy: return Extruded(Engine::Outline::Drop(s * 0.8f, s), look);
-        case CandyObjectType::TurquoiseCandy: return Extruded(Engine::Outline::Diamond(s * 0.75f, s * 1.05f), look);
-        case CandyObjectType::GreenCandy: return Extruded(Engine::Outline::RegularPolygon(6, s), look);
-        // A ring lies flat already: it is turned about +y.
-        case CandyObjectType::OrangeCandy: return Engine::MeshBuilder::Torus(s * 0.32f, s * 0.18f);
-        case CandyObjectType::PurpleCandy: return Extruded(Engine::Outline::RegularPolygon(3, s * 1.1f), look);
-        default: return Engine::MeshBuilder::Sphere(s * 0.5f);
-    }
+    // A ring lies flat already: it is turned about +y.
+    if (colour == CandyObjectType::OrangeCandy) return Engine::MeshBuilder::Torus(s * kRingRadius, s * kRingTube);
+    const Silhouette silhouette = StandardCandySilhouette(colour, s);
+    if (silhouette.outline.empty()) return Engine::MeshBuilder::Sphere(s * 0.5f);
+    return Extruded(silhouette.outline, look);
 }
 
 std::vector<std::shared_ptr<Engine::Mesh>> CandyMeshes::StandardCandyMeshes(const BoardLook::CandyLook& look) {

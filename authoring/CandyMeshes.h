@@ -2,6 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "authoring/BoardLook.h"
 #include "framework/core/CandyObjectType.h"
 
@@ -16,6 +18,15 @@ class Mesh;
 // them; the shapes lie flat on the board with their face up.
 class CandyMeshes {
 public:
+    // A standard candy seen from above, y pointing up the board: its outer
+    // outline and, for the ring, the diameter of its hole (else 0). The mesh
+    // and the HUD's task picture both come from it, so they always agree.
+    struct Silhouette {
+        std::vector<glm::vec2> outline;
+        float holeDiameter = 0.0f;
+    };
+    // Empty for a kind that is not a standard colour.
+    static Silhouette StandardCandySilhouette(CandyObjectType colour, float size);
     static std::shared_ptr<Engine::Mesh> StandardCandyMesh(CandyObjectType colour, const BoardLook::CandyLook& look);
     static std::vector<std::shared_ptr<Engine::Mesh>> StandardCandyMeshes(const BoardLook::CandyLook& look);
     static std::vector<std::shared_ptr<Engine::Material>> StandardCandyMaterials(const BoardLook::CandyLook& look);

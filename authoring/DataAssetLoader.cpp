@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "authoring/ContentValues.h"
+#include "authoring/HudSprites.h"
 #include "authoring/LookMaterial.h"
 #include "authoring/UiSprites.h"
 #include "framework/content/ContentNode.h"
@@ -24,12 +25,13 @@ constexpr std::array<std::pair<std::string_view, Zu::Managers::ControllerType>, 
     {"HorizontalSwerve", Zu::Managers::ControllerType::HorizontalSwerve},
 }};
 
-enum class Shape { Circle, Gear, Coin, RoundedRect };
-constexpr std::array<std::pair<std::string_view, Shape>, 4> kShapes{{
+enum class Shape { Circle, Gear, Coin, RoundedRect, TaskPicture };
+constexpr std::array<std::pair<std::string_view, Shape>, 5> kShapes{{
     {"Circle", Shape::Circle},
     {"Gear", Shape::Gear},
     {"Coin", Shape::Coin},
     {"RoundedRect", Shape::RoundedRect},
+    {"TaskPicture", Shape::TaskPicture},
 }};
 
 // The special candies a merged group can form: the ones with a template.
@@ -125,6 +127,12 @@ std::shared_ptr<Engine::Sprite> DrawSprite(const ContentNode& node, const glm::v
         if (!(extent.x > 0.0f && extent.y > 0.0f)) size.Fail("expected a size: two numbers above 0");
         const float radius = ContentValues::FloatIn(node, "radius", 0.0f, std::min(extent.x, extent.y) * 0.5f);
         return UiSprites::RoundedRect(extent, radius);
+    }
+    if (shape == Shape::TaskPicture) {
+        node.ExpectOnlyMembers({"key", "shape", "kind", "pixels"});
+        auto picture = HudSprites::TaskPicture(ContentValues::CandyType(node, "kind"), node.Int("pixels", 8, 1024));
+        if (!picture) node.Member("kind", "").Fail("expected a task kind: a standard colour or a special task");
+        return picture;
     }
     node.ExpectOnlyMembers({"key", "shape", "pixels"});
     const int pixels = node.Int("pixels", 8, 1024);

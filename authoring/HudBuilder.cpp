@@ -38,7 +38,6 @@ constexpr glm::vec2 kGoalSize{860.0f, 440.0f};
 constexpr glm::vec2 kGoalRibbon{600.0f, 140.0f};
 constexpr glm::vec2 kInfoSize{760.0f, 150.0f};
 constexpr glm::vec2 kWinSize{900.0f, 220.0f};
-constexpr float kMessageHeight = 300.0f;  // above the screen's centre
 
 const glm::vec4 kShadow{0.0f, 0.0f, 0.0f, 0.25f};
 
@@ -124,8 +123,13 @@ FirstGoalInfo& GoalCard(GameObject& frame, const MenuLook& look) {
     return panel;
 }
 
+RectTransform& Placed(const std::string& name, GameObject& frame, const HudLook::Placement& placement,
+                      const glm::vec2& size) {
+    return UiBuild::Element(name, frame, placement.anchor, placement.position, size);
+}
+
 InfoText& MessagePill(GameObject& frame, const MenuLook& look) {
-    RectTransform& rect = UiBuild::Element("InfoText", frame, {0.5f, 0.5f}, {0.0f, kMessageHeight}, kInfoSize);
+    RectTransform& rect = Placed("InfoText", frame, look.hud.placements.infoText, kInfoSize);
     auto& panel = HudBuild::PanelElement<InfoText>(rect, look.hud.infoText);
     Rounded(UiBuild::Stretched("Back", rect.gameObject()), kInfoSize, kInfoSize.y * 0.5f, look.hud.colors.infoBack);
     panel.textMesh = &UiBuild::Label(UiBuild::Stretched("Text", rect.gameObject()), "", 64.0f, look.colors.titleText);
@@ -149,7 +153,7 @@ Engine::UI::UiParticleEmitter& Confetti(GameObject& banner, const glm::vec4& col
 }
 
 WinGameInfoPanel& WinBanner(GameObject& frame, const MenuLook& look) {
-    RectTransform& rect = UiBuild::Element("WinGameInfoPanel", frame, {0.5f, 0.5f}, {0.0f, kMessageHeight}, kWinSize);
+    RectTransform& rect = Placed("WinGameInfoPanel", frame, look.hud.placements.winGameInfoPanel, kWinSize);
     auto& panel = HudBuild::PanelElement<WinGameInfoPanel>(rect, look.hud.winGameInfoPanel);
     RectTransform& ribbon = UiBuild::Stretched("Ribbon", rect.gameObject());
     Rounded(ribbon, kWinSize, kWinSize.y * 0.5f, look.hud.colors.winRibbon);

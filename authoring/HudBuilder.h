@@ -17,8 +17,9 @@ class WinGameInfoPanel;
 // area, with the moves badge ("MovesText") on the left and the task list
 // ("TaskList", look.hud.taskEntries entries "Task<i>") on the right; the
 // bottom tray ("DownInfoPanel") behind the skill bar; the goal card
-// ("FirstGoalInfo"), the message pill ("InfoText") and the win banner with
-// its confetti ("WinGameInfoPanel") over the board. Every panel starts
+// ("FirstGoalInfo") over the board; the message pill ("InfoText") and the
+// win banner with its confetti ("WinGameInfoPanel") where look.hud's
+// placements put them. Every panel starts
 // hidden; all are IInitializable, so the menu manager initialises them.
 //
 // Usage, while building the menu canvas, after the game panel:

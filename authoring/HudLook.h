@@ -46,8 +46,23 @@ struct HudLook {
         glm::vec4 playButton{0.30f, 0.72f, 0.38f, 1.0f};
     };
 
+    // Where a panel sits: a point anchor of the HUD's safe frame (0 to 1
+    // each way) and its centre's offset from that point, in canvas units.
+    struct Placement {
+        glm::vec2 anchor{0.5f, 0.5f};
+        glm::vec2 position{0.0f, 0.0f};
+    };
+    // The messages sit over the top panel, clear of the board and under
+    // the coin counter they mostly speak of; the skill bar would draw over
+    // anything of the HUD put in the bottom tray.
+    struct Placements {
+        Placement infoText{{0.5f, 1.0f}, {0.0f, -295.0f}};
+        Placement winGameInfoPanel{{0.5f, 1.0f}, {0.0f, -295.0f}};
+    };
+
     Texts texts;
     Colors colors;
+    Placements placements;
     Fade upInfoPanel{0.3f, 0.2f};
     Fade downInfoPanel{0.3f, 0.2f};
     Fade firstGoalInfo{0.25f, 0.25f};

@@ -1,5 +1,9 @@
 #include "authoring/HudLookLoader.h"
 
+#include <string>
+
+#include <fmt/format.h>
+
 #include "authoring/ContentValues.h"
 #include "framework/content/ContentFile.h"
 #include "framework/content/ContentNode.h"
@@ -60,6 +64,30 @@ HudLook::Fade FadeOf(const ContentNode& fades, const char* panel) {
             ContentValues::Seconds(node, "disappearTime", HudLookLoader::kLongestFade)};
 }
 
+glm::vec2 PairOf(const ContentNode& parent, const char* member, float min, float max) {
+    const std::string expected = fmt::format("expected two numbers from {} to {}", min, max);
+    const ContentNode pair = parent.Member(member, expected).AsArray();
+    if (pair.Size() != 2) pair.Fail(expected);
+    const auto number = [&](std::size_t i) {
+        const float value = pair.At(i).AsFloat();
+        if (!(value >= min && value <= max)) pair.At(i).Fail(expected);
+        return value;
+    };
+    return {number(0), number(1)};
+}
+
+HudLook::Placement PlacementOf(const ContentNode& placements, const char* panel) {
+    const ContentNode node = placements.Object(panel);
+    node.ExpectOnlyMembers({"anchor", "position"});
+    return {PairOf(node, "anchor", 0.0f, 1.0f),
+            PairOf(node, "position", -HudLookLoader::kFarthestOffset, HudLookLoader::kFarthestOffset)};
+}
+
+HudLook::Placements PlacementsOf(const ContentNode& node) {
+    node.ExpectOnlyMembers({"infoText", "winGameInfoPanel"});
+    return {PlacementOf(node, "infoText"), PlacementOf(node, "winGameInfoPanel")};
+}
+
 }  // namespace
 
 HudLook HudLookLoader::Load() {
@@ -68,10 +96,11 @@ HudLook HudLookLoader::Load() {
 }
 
 HudLook HudLookLoader::Read(const ContentNode& root) {
-    root.ExpectOnlyMembers({"texts", "colors", "fades", "taskEntries"});
+    root.ExpectOnlyMembers({"texts", "colors", "placements", "fades", "taskEntries"});
     HudLook look;
     look.texts = TextsOf(root.Object("texts"));
     look.colors = ColorsOf(root.Object("colors"));
+    look.placements = PlacementsOf(root.Object("placements"));
     const ContentNode fades = root.Object("fades");
     fades.ExpectOnlyMembers({"upInfoPanel", "downInfoPanel", "firstGoalInfo", "infoText", "winGameInfoPanel",
                              "settingsPanel", "levelInfoPanel"});

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "authoring/HudSprites.h"
 #include "authoring/UiBuild.h"
 #include "authoring/UiSprites.h"
 #include "engine/core/GameObject.h"
@@ -21,33 +22,44 @@ constexpr float kSkillGap = 60.0f;
 constexpr float kBarHeight = 190.0f;  // from the bottom edge to the buttons' centres
 constexpr glm::vec2 kBadgeSize{150.0f, 64.0f};
 constexpr glm::vec2 kIndicatorSize{640.0f, 110.0f};
+constexpr glm::vec2 kIconSize{118.0f, 118.0f};
+constexpr float kIconHeight = 44.0f;  // above the button's centre
+constexpr glm::vec2 kNameSize{176.0f, 46.0f};
+constexpr float kNameHeight = -42.0f;
+constexpr int kIconPixels = 128;
 
 const glm::vec4 kFace{0.98f, 0.96f, 0.92f, 1.0f};
 const glm::vec4 kInk{0.22f, 0.18f, 0.32f, 1.0f};
-const glm::vec4 kBomb{0.20f, 0.20f, 0.26f, 1.0f};
-const glm::vec4 kRocket{0.86f, 0.26f, 0.24f, 1.0f};
+const glm::vec4 kNameChip{0.90f, 0.88f, 0.97f, 1.0f};
 const glm::vec4 kGold{0.99f, 0.78f, 0.20f, 1.0f};
-const glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.55f};
-const glm::vec4 kWhite{1.0f};
+const glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.45f};
+const HudSprites::IconColors kBombIcon{{0.20f, 0.20f, 0.26f}, {0.98f, 0.75f, 0.30f}, {1.0f, 0.72f, 0.12f}};
+const HudSprites::IconColors kRocketIcon{{0.20f, 0.24f, 0.42f}, {0.95f, 0.22f, 0.20f}, {1.0f, 0.72f, 0.12f}};
 
-std::string IconText(PoolID kind) { return kind == PoolID::RocketCandy ? "ROCKET" : "BOMB"; }
-glm::vec4 IconColor(PoolID kind) { return kind == PoolID::RocketCandy ? kRocket : kBomb; }
+bool IsRocket(PoolID kind) { return kind == PoolID::RocketCandy; }
+std::string NameText(PoolID kind) { return IsRocket(kind) ? "ROCKET" : "BOMB"; }
+std::shared_ptr<Engine::Sprite> IconOf(PoolID kind) {
+    return IsRocket(kind) ? HudSprites::Rocket(kIconPixels, kRocketIcon) : HudSprites::Bomb(kIconPixels, kBombIcon);
+}
+
+GameObject& Chip(const std::string& name, GameObject& parent, const glm::vec2& anchor, const glm::vec2& position,
+                 const glm::vec2& size, const std::string& text, float textSize, const glm::vec4& color) {
+    RectTransform& chip = UiBuild::Element(name, parent, anchor, position, size);
+    UiBuild::Picture(chip, UiSprites::RoundedRect(size, size.y * 0.5f), color);
+    UiBuild::Label(UiBuild::Stretched("Text", chip.gameObject()), text, textSize, kInk);
+    return chip.gameObject();
+}
 
 GameObject& Badge(const std::string& name, GameObject& parent, const std::string& text, const glm::vec4& color) {
-    RectTransform& badge = UiBuild::Element(name, parent, {0.5f, 0.0f}, {0.0f, 10.0f}, kBadgeSize);
-    UiBuild::Picture(badge, UiSprites::RoundedRect(kBadgeSize, kBadgeSize.y * 0.5f), color);
-    UiBuild::Label(UiBuild::Stretched("Text", badge.gameObject()), text, 40.0f, kInk);
-    return badge.gameObject();
+    return Chip(name, parent, {0.5f, 0.0f}, {0.0f, 10.0f}, kBadgeSize, text, 40.0f, color);
 }
 
 SpecialSkill& Skill(GameObject& bar, const SpecialSkillData& data, float x) {
     RectTransform& rect = UiBuild::Element("Skill_" + data.Name, bar, {0.5f, 0.0f}, {x, kBarHeight}, kSkillSize);
     GameObject& object = rect.gameObject();
     UiBuild::Picture(rect, UiSprites::RoundedRect(kSkillSize, 48.0f), kFace, true);
-    RectTransform& icon = UiBuild::Element("Icon", object, {0.5f, 0.5f}, {0.0f, 24.0f}, {120.0f, 120.0f});
-    UiBuild::Picture(icon, UiSprites::Circle(128), IconColor(data.TargetSpecialCandyPoolID));
-    UiBuild::Label(UiBuild::Element("Name", icon.gameObject(), {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 40.0f}),
-                   IconText(data.TargetSpecialCandyPoolID), 28.0f, kWhite);
+    UiBuild::Picture(UiBuild::Element("Icon", object, {0.5f, 0.5f}, {0.0f, kIconHeight}, kIconSize),
+                     IconOf(data.TargetSpecialCandyPoolID), glm::vec4(1.0f));
 
     auto* skill = object.AddComponent<SpecialSkill>();
     skill->TargetSpecialCandyPoolID = data.TargetSpecialCandyPoolID;
@@ -66,6 +78,9 @@ SpecialSkill& Skill(GameObject& bar, const SpecialSkillData& data, float x) {
     skill->UnlockObjects = &unlock;
     skill->SellObjects = &Badge("Sell", unlock, std::to_string(data.Price), kGold);
     skill->AmauntObjects = &Badge("Amount", unlock, "1", kFace);
+    // After the lock's shade, so the name reads in both states.
+    Chip("Name", object, {0.5f, 0.5f}, {0.0f, kNameHeight}, kNameSize, NameText(data.TargetSpecialCandyPoolID), 32.0f,
+         kNameChip);
     return *skill;
 }
 

@@ -20,9 +20,11 @@ class SpecialSkillParent;
 //
 // Each skill button ("Skill_<Name>") carries a SpecialSkill set from its
 // data, an Engine::UI::Button whose click runs SellButtonClick and the
-// ZuButton it punches; under it "Lock" (the level it opens at), "Unlock",
-// and inside that "Sell" (the price) and "Amount" (the charge held). The
-// indicator is "SkillActived" with its ZuButton. Every part implements
+// ZuButton it punches; under it the "Icon" (a bomb or a rocket), "Lock"
+// (a shade and the level it opens at), "Unlock", and inside that "Sell"
+// (the price) and "Amount" (the charge held), and last the "Name" chip,
+// which stays clear of the lock's shade. The indicator is "SkillActived"
+// with its ZuButton. Every part implements
 // IInitializable, so the menu manager initialises them once; the first
 // LevelLoaded then shows the right state.
 class SkillBarBuilder {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "authoring/HudSprites.h"
 #include "authoring/UiBuild.h"
 #include "authoring/UiSprites.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +19,7 @@ constexpr std::uint64_t kConfettiSeed = 7;
 constexpr std::uint64_t kCoinSeed = 31;
 const glm::vec4 kCoin{0.99f, 0.80f, 0.22f, 1.0f};
 const glm::vec4 kCoinRim{0.85f, 0.58f, 0.10f, 1.0f};
+const glm::vec4 kConfetti{1.0f, 0.90f, 0.50f, 1.0f};
 
 UiParticleEmitter& Confetti(GameObject& root) {
     GameObject& object = UiBuild::Element("Confetti", root, {0.5f, 0.75f}, {0.0f, 0.0f}, {10.0f, 10.0f}).gameObject();
@@ -30,6 +32,8 @@ UiParticleEmitter& Confetti(GameObject& root) {
     settings.size = {18.0f, 34.0f};
     settings.seed = kConfettiSeed;
     emitter->SetSettings(settings);
+    emitter->SetSprite(HudSprites::Star(48));
+    emitter->SetColor(kConfetti);
     return *emitter;
 }
 

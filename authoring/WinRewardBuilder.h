@@ -16,8 +16,8 @@ struct WinRewardEmitters {
 //   WinRewardBuilder::Build(*menuCanvasObject, coinCounterTarget);
 //
 // adds "WinReward" (a WinRewardedController, initialised once by the menu
-// manager) with a full-screen confetti burst "Confetti" and `coinEmitters`
-// coin emitters "Coin<i>" (hidden until used). Each coin emitter bursts
+// manager) with a full-screen burst of star confetti "Confetti" and
+// `coinEmitters` coin emitters "Coin<i>" (hidden until used). Each coin emitter bursts
 // `coinsPerEmitter` coins that fly into `coinTarget` (the coin counter's
 // landing point; without one they fade where they are), and every coin that
 // completes pays its coins through CoinParticleCompleted, so a used emitter
