@@ -5,6 +5,7 @@
 #include "authoring/HudBuild.h"
 #include "authoring/HudSprites.h"
 #include "authoring/UiSprites.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
@@ -113,7 +114,8 @@ FirstGoalInfo& GoalCard(GameObject& frame, const MenuLook& look) {
     auto& panel = HudBuild::PanelElement<FirstGoalInfo>(rect, look.hud.firstGoalInfo);
     GameObject& card = rect.gameObject();
     Rounded(UiBuild::Element("Shadow", card, {0.5f, 0.5f}, {0.0f, -16.0f}, kGoalSize), kGoalSize, 56.0f, kShadow);
-    Rounded(UiBuild::Stretched("Card", card), kGoalSize, 56.0f, look.colors.card);
+    Rounded(UiBuild::Stretched("Card", card), kGoalSize, 56.0f, look.colors.card).SetRaycastTarget(true);
+    card.AddComponent<Engine::UI::Button>()->onClick().AddListener([p = &panel] { p->CloseEarly(); });
     RectTransform& ribbon = UiBuild::Element("Ribbon", card, {0.5f, 1.0f}, {0.0f, 0.0f}, kGoalRibbon);
     Rounded(ribbon, kGoalRibbon, kGoalRibbon.y * 0.5f, look.hud.colors.goalRibbon);
     UiBuild::Label(UiBuild::Stretched("Title", ribbon.gameObject()), look.hud.texts.goalTitle, 80.0f,

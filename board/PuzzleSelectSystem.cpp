@@ -46,7 +46,9 @@ void PuzzleSelectSystem::Initialize() {
 }
 
 void PuzzleSelectSystem::Update() {
-    if (!selectionActive || !Engine::World::Current().input().PrimaryDownThisFrame()) return;
+    const Engine::Input& input = Engine::World::Current().input();
+    // A press the interface took (a card, a panel, the skill tray) is no tap on the board beneath.
+    if (!selectionActive || !input.PrimaryDownThisFrame() || input.PrimaryDownTakenByInterface()) return;
     if (specialSkillActived)
         SelectSpecialSkillNode();
     else

@@ -26,8 +26,10 @@ namespace {
 // reach is the next click: after a win the win panel's next leads to the
 // main menu, after a loss the fail panel's restart replays the level, and
 // on the main menu the level button opens the level card with its play
-// button. The first kLevelEndButtons are the level's end.
-constexpr std::array<const char*, 4> kMenuRoute{"NextButton", "RestartButton", "PlayButton", "LevelButton"};
+// button. The first kLevelEndButtons are the level's end. The goal card
+// over a starting level takes taps too: a tap closes it.
+constexpr std::array<const char*, 5> kMenuRoute{"NextButton", "RestartButton", "PlayButton", "LevelButton",
+                                                "FirstGoalInfo"};
 constexpr std::size_t kLevelEndButtons = 2;
 
 void Tap(Engine::World& world, const glm::vec2& pixel) {
@@ -76,7 +78,7 @@ void AutoPlayer::Update(Engine::World& world) {
 
 bool AutoPlayer::PlayMove(Engine::World& world) {
     const std::vector<OpenButton> open = OpenButtons();
-    if (open.empty()) return false;
+    if (open.empty() || Reachable("FirstGoalInfo")) return false;
     const Board& board = *GameClassesReferences::Instance()->Board;
     const int minMatchCount = Zu::Managers::MainManager::Instance()->DataManager()->GetMatchData()->MinMatchCount;
     PlayerAction action;

@@ -4,6 +4,7 @@
 #include "board/RotateButtonSpecialTaskCheck.h"
 #include "engine/rx/Rx.h"
 #include "framework/core/MainManager.h"
+#include "framework/events/EventHandler.h"
 #include "framework/events/EventManager.h"
 
 namespace {
@@ -22,14 +23,24 @@ void ReleaseRotateButtons() {
 
 }  // namespace
 
-void LevelStartController::Initialize() { StartLevel(); }
+void LevelStartController::Initialize() {
+    Zu::Managers::MainManager::Instance()->EventManager()->Register(
+        EventTypes::GameFirstGoalPanelClose,
+        Zu::Managers::Events::EventHandler(this, &LevelStartController::GameFirstGoalPanelClose), true);
+    StartLevel();
+}
 
 void LevelStartController::StartLevel() {
+    panelsOpened = false;
     Raise(EventTypes::GameFirstGoalPanelOpen);
-    Engine::Rx::Timer(kGoalPanelTime, *this, [] {
-        Raise(EventTypes::GameFirstGoalPanelClose);
-        Raise(EventTypes::GamePanelsOpen);
-    });
+    goalTimer = Engine::Rx::Timer(kGoalPanelTime, *this, [] { Raise(EventTypes::GameFirstGoalPanelClose); });
     if (TutorialLevel) return;
     Engine::Rx::Timer(kRotateButtonReleaseTime, *this, [] { ReleaseRotateButtons(); });
+}
+
+void LevelStartController::GameFirstGoalPanelClose(Zu::Managers::Events::EventArgs*) {
+    goalTimer.Dispose();
+    if (panelsOpened) return;
+    panelsOpened = true;
+    Raise(EventTypes::GamePanelsOpen);
 }

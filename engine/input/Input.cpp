@@ -71,6 +71,7 @@ void Input::Press(const glm::vec2& pixel) {
     held_ = true;
     downThisFrame_ = true;
     pressed_ = Hit(pixel);
+    pressTaken_ = static_cast<bool>(pressed_);
     const PointerEventData data = Data();
     Send<IPointerDownHandler>(pressed_.Get(), [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
 }

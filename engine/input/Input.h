@@ -41,6 +41,9 @@ public:
     bool PrimaryUpThisFrame() const { return upThisFrame_; }
     // Held at the end of the events applied this frame.
     bool PrimaryHeld() const { return held_; }
+    // The last press of this frame went down on a user interface element,
+    // which took it: world-space input (the board) leaves such a press alone.
+    bool PrimaryDownTakenByInterface() const { return downThisFrame_ && pressTaken_; }
     // The last known pointer position in pixels, z = 0 (ready for
     // Camera::ScreenPointToRay).
     glm::vec3 Position() const { return glm::vec3(position_, 0.0f); }
@@ -69,6 +72,7 @@ private:
     bool downThisFrame_ = false;
     bool upThisFrame_ = false;
     bool held_ = false;
+    bool pressTaken_ = false;
     glm::vec2 position_{0.0f};
     glm::vec2 pressPosition_{0.0f};
     glm::vec2 delta_{0.0f};

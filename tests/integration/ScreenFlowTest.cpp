@@ -70,6 +70,8 @@ TEST_F(ScreenFlowTest, PlayLoseRestartThenWinAndNextBackToTheMainMenu) {
 
     // Lose: both moves make nothing.
     game.RunFor(1.1);  // the level start releases the buttons after 1 s
+    ASSERT_TRUE(game.Click("FirstGoalInfo"));  // the goal card over the board takes the first tap
+    game.Step();
     ASSERT_TRUE(game.TapRotateButton(kIdleButton));
     game.RunFor(1.0);
     EXPECT_TRUE(game.Events("LevelFail").empty());

@@ -22,3 +22,7 @@ void FirstGoalInfo::GameFirstGoalPanelOpen(EventArgs*) { Appear(nullptr); }
 void FirstGoalInfo::GameFirstGoalPanelClose(EventArgs*) { Disappear(); }
 
 void FirstGoalInfo::LevelLoaded(EventArgs*) { Disappear(); }
+
+void FirstGoalInfo::CloseEarly() {
+    Zu::Managers::MainManager::Instance()->EventManager()->InvokeEvent(EventTypes::GameFirstGoalPanelClose);
+}
