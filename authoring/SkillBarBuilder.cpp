@@ -78,7 +78,11 @@ SpecialSkill& Skill(GameObject& bar, const SpecialSkillData& data, float x) {
     skill->UnlockObjects = &unlock;
     skill->SellObjects = &Badge("Sell", unlock, std::to_string(data.Price), kGold);
     skill->AmauntObjects = &Badge("Amount", unlock, "1", kFace);
-    // After the lock's shade, so the name reads in both states.
+    RectTransform& idle = UiBuild::Stretched("Idle", object);
+    UiBuild::Picture(idle, UiSprites::RoundedRect(kSkillSize, 48.0f), kShade);
+    idle.gameObject().SetActive(false);
+    skill->IdleObjects = &idle.gameObject();
+    // After the shades, so the name reads in every state.
     Chip("Name", object, {0.5f, 0.5f}, {0.0f, kNameHeight}, kNameSize, NameText(data.TargetSpecialCandyPoolID), 32.0f,
          kNameChip);
     return *skill;

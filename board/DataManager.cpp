@@ -1,12 +1,21 @@
 #include "board/DataManager.h"
 
+#include <string>
+
 #include "engine/core/World.h"
 #include "engine/store/PlayerStore.h"
+#include "framework/scenes/LevelList.h"
 
 void DataManager::Initialize() { TaskData->SetDictionary(); }
 
 LevelData* DataManager::GetLevelData() const {
-    const int count = static_cast<int>(LevelDatas.size());
-    const int level = Engine::World::Current().store().GetInt("Level", 0);
-    return LevelDatas[((level % count) + count) % count].get();
+    const Engine::PlayerStore& store = Engine::World::Current().store();
+    // An unreadable list is rebuilt as the plain order by the level manager,
+    // which is what an empty one picks here.
+    Zu::Managers::Scene::LevelList order;
+    std::string problem;
+    if (!Zu::Managers::Scene::LevelList::FromJson(store.GetString("LevelList", "{}"), &order, &problem))
+        order.levels.clear();
+    const int level = order.LevelFor(store.GetInt("Level", 0), static_cast<int>(LevelDatas.size()));
+    return LevelDatas[static_cast<std::size_t>(level)].get();
 }

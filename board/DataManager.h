@@ -17,8 +17,10 @@ public:
 
     ::MatchData* GetMatchData() const { return MatchData.get(); }
     ::WinGameRewardData* GetWinGameRewardData() const { return WinGameRewardData.get(); }
-    // The level for the stored "Level" (0 when absent), wrapping around the
-    // list. LevelDatas is not empty.
+    // The level the stored progress plays: the one the level manager loads
+    // for the stored "Level" (0 when absent) through the stored "LevelList",
+    // so in the loop too it is the level of the scene being played.
+    // LevelDatas is not empty and in the level manager's scene order.
     ::LevelData* GetLevelData() const;
 
     std::shared_ptr<::MatchData> MatchData;

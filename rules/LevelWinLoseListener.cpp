@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/DataManager.h"
+#include "board/GameClassesReferences.h"
 #include "board/LevelData.h"
 #include "framework/core/MainManager.h"
 #include "framework/events/EventManager.h"
@@ -26,7 +26,8 @@ void RaiseMoveInfo(int movesLeft) {
 }  // namespace
 
 void LevelWinLoseListener::Initialize() {
-    const LevelData& levelData = *Zu::Managers::MainManager::Instance()->DataManager()->GetLevelData();
+    // The scene's own level: its board is what the moves and tasks must fit.
+    const LevelData& levelData = *GameClassesReferences::Instance()->LevelData;
     levelMoveCount = levelData.MoveCount;
     RaiseMoveInfo(levelMoveCount);
     Bus().Register(EventTypes::ExplosionNode, {this, &LevelWinLoseListener::ExplosionNode}, true);

@@ -25,12 +25,38 @@ Zu::Managers::Events::EventManager& Bus() { return *MainManager::Instance()->Eve
 }  // namespace
 
 void SpecialSkill::Initialize() {
-    Bus().Register(EventTypes::LevelLoaded, EventHandler(this, &SpecialSkill::LevelLoaded), false);
+    Zu::Managers::Events::EventManager& bus = Bus();
+    bus.Register(EventTypes::LevelLoaded, EventHandler(this, &SpecialSkill::LevelLoaded), false);
+    const EventHandler closed(this, &SpecialSkill::BoardClosed);
+    bus.Register(EventTypes::LevelFail, closed, false);
+    bus.Register(EventTypes::WinGameAndRewardedStart, closed, false);
+    const EventHandler changed(this, &SpecialSkill::ArmedSkillChanged);
+    bus.Register(EventTypes::SpecialCandySkillActived, changed, false);
+    bus.Register(EventTypes::SpecialCandySkillUsed, changed, false);
 }
 
 void SpecialSkill::LevelLoaded(Zu::Managers::Events::EventArgs*) {
+    // A skill armed when the level was left stays spent.
+    armed = false;
+    SetIdle(false);
     CheckLock();
     UpdateButton();
+}
+
+void SpecialSkill::BoardClosed(Zu::Managers::Events::EventArgs*) {
+    if (armed) {
+        armed = false;
+        Store().SetInt(Name, 1);
+        UpdateButton();
+    }
+    SetIdle(true);
+}
+
+void SpecialSkill::ArmedSkillChanged(Zu::Managers::Events::EventArgs*) { armed = false; }
+
+void SpecialSkill::SetIdle(bool idle) {
+    Idle = idle;
+    if (IdleObjects) IdleObjects->SetActive(idle);
 }
 
 void SpecialSkill::CheckLock() {
@@ -48,7 +74,7 @@ void SpecialSkill::UpdateButton() {
 }
 
 void SpecialSkill::SellButtonClick() {
-    if (Lock) return;
+    if (Lock || Idle) return;
     if (Active) {
         Arm();
     } else if (MainManager::Instance()->CurrencyManager<Zu::Managers::ICurrencyTable>()->CurrencyAmount(kCoins) <
@@ -65,6 +91,7 @@ void SpecialSkill::SellButtonClick() {
 void SpecialSkill::Arm() {
     Zu::Managers::Events::PoolIDArgs args(TargetSpecialCandyPoolID);
     Bus().InvokeEvent(EventTypes::SpecialCandySkillActived, &args);
+    armed = true;
     Store().SetInt(Name, 0);
     UpdateButton();
 }

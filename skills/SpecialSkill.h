@@ -25,6 +25,11 @@ class ZuButton;
 // Lives on the menu canvas and is initialised once; it does nothing until
 // the first LevelLoaded, which (like every later one) refreshes the lock and
 // the charge display.
+//
+// Idle from the loss or the start of the win sequence until the next level
+// load: the board takes no placement then, so a tap neither sells, arms nor
+// spends, IdleObjects shows it, and a charge armed but not yet placed when
+// the board closed is given back.
 class SpecialSkill : public Engine::Behaviour, public Zu::Managers::IInitializable {
 public:
     static constexpr const char* kNoMoneyText = "NO MONEY";
@@ -38,9 +43,15 @@ public:
     void UpdateButton();
     // Bound to the button's click.
     void SellButtonClick();
+    // LevelFail and WinGameAndRewardedStart: the board stops taking placements.
+    void BoardClosed(Zu::Managers::Events::EventArgs* args);
+    // Any skill armed (this one included, just before it marks itself) or
+    // placed: a charge of this one is no longer waiting.
+    void ArmedSkillChanged(Zu::Managers::Events::EventArgs* args);
 
     bool Lock = false;
     bool Active = false;
+    bool Idle = false;
     // Authored.
     PoolID TargetSpecialCandyPoolID = PoolID::BombCandy;
     std::string Name;
@@ -50,9 +61,13 @@ public:
     Engine::GameObject* UnlockObjects = nullptr;
     Engine::GameObject* SellObjects = nullptr;
     Engine::GameObject* AmauntObjects = nullptr;
+    Engine::GameObject* IdleObjects = nullptr;  // shown while idle
     ::ZuButton* ZuButton = nullptr;
 
 private:
     void Arm();
     void Buy();
+    void SetIdle(bool idle);
+
+    bool armed = false;  // this skill's spent charge waits for its node
 };

@@ -15,6 +15,8 @@ void SpecialSkillParent::Initialize() {
                   EventHandler(this, &SpecialSkillParent::SpecialCandySkillActived), false);
     bus->Register(EventTypes::SpecialCandySkillUsed, EventHandler(this, &SpecialSkillParent::SpecialCandySkillUsed),
                   false);
+    bus->Register(EventTypes::LevelFail, EventHandler(this, &SpecialSkillParent::BoardClosed), false);
+    bus->Register(EventTypes::WinGameAndRewardedStart, EventHandler(this, &SpecialSkillParent::BoardClosed), false);
 }
 
 void SpecialSkillParent::LevelLoaded(Zu::Managers::Events::EventArgs*) { SkillActivedUI->SetActive(false); }
@@ -25,3 +27,6 @@ void SpecialSkillParent::SpecialCandySkillActived(Zu::Managers::Events::EventArg
 }
 
 void SpecialSkillParent::SpecialCandySkillUsed(Zu::Managers::Events::EventArgs*) { SkillActivedUI->SetActive(false); }
+
+// The board takes no placement any more: nothing waits for a node.
+void SpecialSkillParent::BoardClosed(Zu::Managers::Events::EventArgs*) { SkillActivedUI->SetActive(false); }

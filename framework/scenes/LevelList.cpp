@@ -16,7 +16,17 @@ bool IsInt32(const nlohmann::json& value) {
     return number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max();
 }
 
+// The remainder in 0 .. count-1, so a hand-edited negative index still picks
+// a level.
+int Wrapped(int index, int count) { return ((index % count) + count) % count; }
+
 }  // namespace
+
+int LevelList::LevelFor(int storedLevel, int levelCount) const {
+    if (levels.empty()) return Wrapped(storedLevel, levelCount);
+    const int entry = levels[static_cast<std::size_t>(Wrapped(storedLevel, static_cast<int>(levels.size())))];
+    return Wrapped(entry, levelCount);
+}
 
 std::string LevelList::ToJson() const {
     // An empty vector would dump as null, not as an empty array.

@@ -17,6 +17,10 @@ public:
     // or holds a level that is not a 32-bit integer, leaves *list alone and
     // returns false with *problem saying why.
     static bool FromJson(std::string_view text, LevelList* list, std::string* problem);
+    // The level (an index into the levelCount levels) played for the stored
+    // index storedLevel: levels[storedLevel mod N] mod levelCount, N the
+    // list's length; with an empty list the plain order. levelCount > 0.
+    int LevelFor(int storedLevel, int levelCount) const;
 
     std::vector<std::int32_t> levels;
 };

@@ -17,10 +17,6 @@ namespace {
 
 Engine::PlayerStore& Store() { return Engine::World::Current().store(); }
 
-// The remainder in 0 .. count-1, so a hand-edited negative index still picks
-// a level.
-int Wrapped(int index, int count) { return ((index % count) + count) % count; }
-
 }  // namespace
 
 void LevelManager::Initialize() {
@@ -84,8 +80,7 @@ const Zu::Utility::SceneReference* LevelManager::ChooseLevelScene() {
         CreateLevelList();
     }
     if (levelList.levels.empty() || scenes.empty()) return nullptr;
-    const int entry = levelList.levels[Wrapped(levelId, static_cast<int>(levelList.levels.size()))];
-    return &scenes[Wrapped(entry, static_cast<int>(scenes.size()))];
+    return &scenes[static_cast<std::size_t>(levelList.LevelFor(levelId, static_cast<int>(scenes.size())))];
 }
 
 void LevelManager::LoadAndAnnounce(const Zu::Utility::SceneReference& scene, ::LoadSceneType type) {

@@ -26,6 +26,26 @@ TEST(DataManagerLevels, TheStoredLevelWrapsAroundTheLevelList) {
     }
 }
 
+// Past the first pass the stored order decides: the data is that of the
+// level the level manager loads, levels[Level mod N] mod the level count.
+TEST(DataManagerLevels, TheStoredOrderPicksTheLevelInTheLoop) {
+    Engine::Harness harness;
+    DataManager* data = Engine::GameObject::Create("Data")->AddComponent<DataManager>();
+    for (int i = 0; i < 5; ++i) data->LevelDatas.push_back(std::make_shared<LevelData>());
+    struct Case {
+        int stored;
+        const char* list;
+        int index;
+    };
+    for (const Case& c : {Case{5, R"({"levels":[4,2,3]})", 3}, Case{6, R"({"levels":[4,2,3]})", 4},
+                          Case{7, R"({"levels":[4,2,3]})", 2}, Case{3, R"({"levels":[1,9]})", 4},
+                          Case{4, R"({"levels":[]})", 4}, Case{7, "not json", 2}}) {
+        harness.store().SetInt("Level", c.stored);
+        harness.store().SetString("LevelList", c.list);
+        EXPECT_EQ(data->GetLevelData(), data->LevelDatas[c.index].get()) << "stored " << c.stored << " " << c.list;
+    }
+}
+
 TEST(DataManagerLevels, InitializeBuildsTheTaskPictures) {
     Engine::Harness harness;
     DataManager* data = Engine::GameObject::Create("Data")->AddComponent<DataManager>();

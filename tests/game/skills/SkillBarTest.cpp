@@ -210,5 +210,65 @@ TEST(SkillBarTest, TheNextLevelLoadHidesTheIndicatorAndTheChargeStaysSpent) {
     EXPECT_EQ(bar.Stored("BombSkill"), 0);
 }
 
+// The board stops taking placements on the loss and at the start of the win
+// sequence; in each state a skill can be in, a tap then changes nothing.
+enum class SkillState { NoCharge, Held, Armed };
+
+struct IdleCase {
+    EventTypes closing;
+    SkillState state;
+    int storedCharge;  // after the board closed and the tap
+};
+
+class SkillBarIdleTest : public ::testing::TestWithParam<IdleCase> {};
+
+TEST_P(SkillBarIdleTest, AClosedBoardLeavesTheBarIdle) {
+    const IdleCase& c = GetParam();
+    SkillBarRig bar(300);
+    if (c.state != SkillState::NoCharge) bar.bomb().SellButtonClick();
+    if (c.state == SkillState::Armed) bar.bomb().SellButtonClick();
+    bar.rig.Raise(c.closing);
+    bar.probe.lines.clear();
+
+    bar.bomb().SellButtonClick();
+    bar.bomb().SellButtonClick();
+    EXPECT_TRUE(bar.probe.lines.empty()) << "nothing sold, armed or spent";
+    EXPECT_EQ(bar.Coins(), c.state == SkillState::NoCharge ? 300 : 200);
+    EXPECT_EQ(bar.Stored("BombSkill"), c.storedCharge) << "an armed charge that was never placed comes back";
+    EXPECT_TRUE(bar.bomb().Idle);
+    EXPECT_TRUE(bar.bomb().IdleObjects->activeSelf());
+    EXPECT_TRUE(bar.rocket().IdleObjects->activeSelf());
+    EXPECT_FALSE(bar.IndicatorShown());
+
+    bar.LevelLoaded();
+    EXPECT_FALSE(bar.bomb().IdleObjects->activeSelf()) << "the next level takes placements again";
+    bar.bomb().SellButtonClick();
+    EXPECT_EQ(bar.probe.lines.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClosingsAndStates, SkillBarIdleTest,
+    ::testing::Values(IdleCase{EventTypes::LevelFail, SkillState::NoCharge, -1},
+                      IdleCase{EventTypes::LevelFail, SkillState::Held, 1},
+                      IdleCase{EventTypes::LevelFail, SkillState::Armed, 1},
+                      IdleCase{EventTypes::WinGameAndRewardedStart, SkillState::NoCharge, -1},
+                      IdleCase{EventTypes::WinGameAndRewardedStart, SkillState::Held, 1},
+                      IdleCase{EventTypes::WinGameAndRewardedStart, SkillState::Armed, 1}));
+
+TEST(SkillBarTest, APlacedOrReplacedChargeIsNotGivenBackWhenTheBoardCloses) {
+    SkillBarRig bar(300);
+    bar.bomb().SellButtonClick();
+    bar.rocket().SellButtonClick();
+    bar.bomb().SellButtonClick();
+    bar.rocket().SellButtonClick();  // replaces the armed bomb
+    bar.rig.TapNode(1, 2);
+    bar.rig.Step();
+    ASSERT_EQ(bar.rig.NodeAt(1, 2).GetCandyObjectType(), CandyObjectType::RocketCandy);
+
+    bar.rig.Raise(EventTypes::WinGameAndRewardedStart);
+    EXPECT_EQ(bar.Stored("BombSkill"), 0);
+    EXPECT_EQ(bar.Stored("RocketSkill"), 0);
+}
+
 }  // namespace
 }  // namespace TwirlTests
