@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/audio/AudioLoadError.h"
-#include "engine/audio/WavFile.h"
+#include "engine/audio/AudioFile.h"
 #include "framework/content/AssetsFolder.h"
 #include "framework/content/ContentFile.h"
 #include "framework/content/ContentNode.h"
@@ -36,9 +36,9 @@ std::filesystem::path AssetPath(const ContentNode& entry, const char* name) {
 std::shared_ptr<const Engine::AudioClip> ClipOf(const ContentNode& entry, const std::filesystem::path& assetsRoot) {
     const std::filesystem::path path = AssetPath(entry, "clip");
     try {
-        return Engine::WavFile::Read(assetsRoot / path);
+        return Engine::AudioFile::Read(assetsRoot / path);
     } catch (const Engine::AudioLoadError& e) {
-        entry.Member("clip", "").Fail(std::string("expected a usable WAV file (") + e.what() + ")");
+        entry.Member("clip", "").Fail(std::string("expected a usable WAV or Ogg Vorbis file (") + e.what() + ")");
     }
 }
 

@@ -19,8 +19,8 @@ namespace Zu::Managers::Audio {
 // One entry per AudioID, in identifier order, every field given (the names
 // are AudioData's). volume is 0 to 1; pitches are kLowestPitch to
 // kHighestPitch with maxPitch not below minPitch; pitchIncrementValue is 0
-// to 1; clip is a WAV file relative to the assets folder, which it may not
-// leave. Anything else throws Zu::Data::ContentError naming the file, the
+// to 1; clip is a WAV (.wav) or Ogg Vorbis (.ogg) file relative to the
+// assets folder, which it may not leave. Anything else throws Zu::Data::ContentError naming the file, the
 // JSON pointer and what was expected.
 class SoundTableLoader {
 public:

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/audio/WavFile.h"
+#include "engine/audio/AudioFile.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ Shape ShapeOf(const Engine::AudioClip& clip) {
 class ShippedEffect : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ShippedEffect, IsShortAudibleUnclippedAndStartsAndEndsAtSilence) {
-    const auto clip = Engine::WavFile::Read(SoundsDir() / (std::string(GetParam()) + ".wav"));
+    const auto clip = Engine::AudioFile::Read(SoundsDir() / (std::string(GetParam()) + ".wav"));
     const Shape shape = ShapeOf(*clip);
     EXPECT_EQ(clip->name(), GetParam());
     EXPECT_LT(clip->length(), 1.0f);
@@ -46,7 +46,7 @@ TEST_P(ShippedEffect, IsShortAudibleUnclippedAndStartsAndEndsAtSilence) {
 INSTANTIATE_TEST_SUITE_P(Sounds, ShippedEffect, ::testing::Values("Put", "Throw", "ButtonClick", "Pop"));
 
 TEST(ShippedMusic, IsACalmLoopWithoutASeam) {
-    const auto clip = Engine::WavFile::Read(SoundsDir() / "Music.wav");
+    const auto clip = Engine::AudioFile::Read(SoundsDir() / "Music.ogg");
     const Shape shape = ShapeOf(*clip);
     EXPECT_GE(clip->length(), 20.0f);
     EXPECT_LE(clip->length(), 40.0f);
