@@ -25,6 +25,9 @@ struct HudLook {
         std::string privacyButton = "Privacy";
         std::string ratingButton = "Rate us";
         std::string playButton = "PLAY";
+        std::string mainMenuButton = "MAIN MENU";
+        std::string privacyText =
+            "Twirl keeps your progress and settings on this device only. It sends nothing anywhere.";
     };
     struct Colors {
         glm::vec4 movesBadge{0.98f, 0.70f, 0.16f, 1.0f};

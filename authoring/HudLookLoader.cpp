@@ -15,7 +15,7 @@ namespace {
 HudLook::Texts TextsOf(const ContentNode& node) {
     node.ExpectOnlyMembers({"movesCaption", "goalTitle", "goalHint", "winInfo", "settingsTitle", "soundLabel",
                             "musicLabel", "vibrationLabel", "restartButton", "privacyButton", "ratingButton",
-                            "playButton"});
+                            "playButton", "mainMenuButton", "privacyText"});
     HudLook::Texts t;
     t.movesCaption = node.String("movesCaption");
     t.goalTitle = node.String("goalTitle");
@@ -29,6 +29,8 @@ HudLook::Texts TextsOf(const ContentNode& node) {
     t.privacyButton = node.String("privacyButton");
     t.ratingButton = node.String("ratingButton");
     t.playButton = node.String("playButton");
+    t.mainMenuButton = node.String("mainMenuButton");
+    t.privacyText = node.String("privacyText");
     return t;
 }
 

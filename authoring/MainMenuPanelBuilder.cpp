@@ -1,7 +1,9 @@
 #include "authoring/MainMenuPanelBuilder.h"
 
 #include "authoring/HudBuild.h"
+#include "authoring/HudSprites.h"
 #include "authoring/UiSprites.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/panels/PlayMenuLevelInfoPanel.h"
 #include "ui/panels/PlayMenuPanel.h"
@@ -18,6 +20,7 @@ constexpr glm::vec2 kCardSize{820.0f, 600.0f};
 constexpr glm::vec2 kCardAnchor{0.5f, 0.53f};  // above the level button, which the backdrop dims
 constexpr glm::vec2 kBackdropSize{4000.0f, 6000.0f};  // beyond any screen around the card
 constexpr glm::vec2 kPlaySize{560.0f, 180.0f};
+constexpr float kCloseSize = 120.0f;
 
 const glm::vec4 kShadow{0.0f, 0.0f, 0.0f, 0.35f};
 
@@ -31,8 +34,10 @@ PlayMenuLevelInfoPanel& LevelCard(GameObject& parent, const MenuLook& look) {
     group->SetBlocksRaycasts(false);
     group->SetInteractable(false);
     card.SetActive(true);
-    UiBuild::Picture(UiBuild::Element("Backdrop", card, {0.5f, 0.5f}, {0.0f, 0.0f}, kBackdropSize), nullptr,
-                     look.colors.backdrop, true);
+    // A tap beside the card closes it.
+    RectTransform& backdrop = UiBuild::Element("Backdrop", card, {0.5f, 0.5f}, {0.0f, 0.0f}, kBackdropSize);
+    UiBuild::Picture(backdrop, nullptr, look.colors.backdrop, true);
+    backdrop.gameObject().AddComponent<Engine::UI::Button>()->onClick().AddListener([p = &panel] { p->Disappear(); });
     UiBuild::Picture(UiBuild::Element("Shadow", card, {0.5f, 0.5f}, {0.0f, -18.0f}, kCardSize),
                      UiSprites::RoundedRect(kCardSize, 56.0f), kShadow);
     UiBuild::Picture(UiBuild::Stretched("Body", card), UiSprites::RoundedRect(kCardSize, 56.0f), look.colors.card,
@@ -44,6 +49,11 @@ PlayMenuLevelInfoPanel& LevelCard(GameObject& parent, const MenuLook& look) {
                                                    look.colors.buttonText)
                               .button;
     HudBuild::PunchButton(play, [p = &panel] { p->PlayButtonClick(); });
+    RectTransform& close = UiBuild::Element("LevelCardCloseButton", card, {1.0f, 1.0f}, {-30.0f, -30.0f},
+                                            glm::vec2(kCloseSize));
+    UiBuild::Picture(close, UiSprites::Circle(128), look.hud.colors.closeButton, true);
+    UiBuild::Picture(UiBuild::Stretched("Icon", close.gameObject()), HudSprites::Cross(96), glm::vec4(1.0f));
+    HudBuild::PunchButton(close, [p = &panel] { p->Disappear(); });
     return panel;
 }
 

@@ -51,6 +51,8 @@ constexpr glm::vec2 kCardSize{880.0f, 860.0f};
 constexpr glm::vec2 kRibbonSize{780.0f, 170.0f};
 constexpr glm::vec2 kRewardSize{420.0f, 140.0f};
 constexpr glm::vec2 kCardButtonSize{640.0f, 180.0f};
+constexpr glm::vec2 kSecondButtonSize{520.0f, 130.0f};
+constexpr float kSecondButtonRoom = 170.0f;  // the card grows by this below its main button
 constexpr glm::vec2 kTrackSize{700.0f, 56.0f};
 constexpr float kTrackInset = 8.0f;
 
@@ -61,6 +63,8 @@ struct Sprites {
     std::shared_ptr<Engine::Sprite> circle;
     std::shared_ptr<Engine::Sprite> gear;
     std::shared_ptr<Engine::Sprite> card;
+    std::shared_ptr<Engine::Sprite> tallCard;
+    std::shared_ptr<Engine::Sprite> secondButton;
     std::shared_ptr<Engine::Sprite> ribbon;
     std::shared_ptr<Engine::Sprite> reward;
     std::shared_ptr<Engine::Sprite> cardButton;
@@ -75,6 +79,8 @@ Sprites MakeSprites(const MenuLook& look) {
     s.circle = UiSprites::Circle(128);
     s.gear = UiSprites::Gear(128);
     s.card = UiSprites::RoundedRect(kCardSize, 56.0f);
+    s.tallCard = UiSprites::RoundedRect(kCardSize + glm::vec2(0.0f, kSecondButtonRoom), 56.0f);
+    s.secondButton = UiSprites::RoundedRect(kSecondButtonSize, kSecondButtonSize.y * 0.5f);
     s.ribbon = UiSprites::RoundedRect(kRibbonSize, kRibbonSize.y * 0.5f);
     s.reward = UiSprites::RoundedRect(kRewardSize, kRewardSize.y * 0.5f);
     s.cardButton = UiSprites::RoundedRect(kCardButtonSize, kCardButtonSize.y * 0.5f);
@@ -165,15 +171,34 @@ struct CardText {
     int reward;
 };
 
+// A smaller button under the card's main one.
+struct SecondButton {
+    const char* name = nullptr;
+    const std::string* text = nullptr;
+    std::function<void()> action;
+};
+
+void BuildSecondButton(GameObject& body, const MenuLook& look, const Sprites& sprites, SecondButton second) {
+    RectTransform& button =
+        UiBuild::Pinned(second.name, body, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 50.0f}, kSecondButtonSize);
+    UiBuild::Picture(button, sprites.secondButton, look.colors.nextButton, true);
+    PunchButton(button, std::move(second.action));
+    UiBuild::Label(UiBuild::Stretched("Label", button.gameObject()), *second.text, 56.0f, look.colors.buttonText);
+}
+
 // The level card of the fail and win panels; returns the level text.
 Text& BuildCard(PanelManager& panel, const MenuLook& look, const Sprites& sprites, const CardText& card,
-                std::function<void()> onButton) {
+                std::function<void()> onButton, SecondButton second = {}) {
     GameObject& root = panel.gameObject();
     const MenuLook::Colors& colors = look.colors;
+    const bool two = second.name != nullptr;
+    const float room = two ? kSecondButtonRoom : 0.0f;
+    const glm::vec2 size = kCardSize + glm::vec2(0.0f, room);
+    const auto& sprite = two ? sprites.tallCard : sprites.card;
     UiBuild::Picture(RectTransform::Of(root), nullptr, colors.backdrop, true);  // dims the level, takes its taps
-    UiBuild::Picture(UiBuild::Element("Shadow", root, {0.5f, 0.5f}, {0.0f, -18.0f}, kCardSize), sprites.card, colors.cardShadow);
-    GameObject& body = UiBuild::Element("Card", root, {0.5f, 0.5f}, {0.0f, 0.0f}, kCardSize).gameObject();
-    UiBuild::Picture(RectTransform::Of(body), sprites.card, colors.card);
+    UiBuild::Picture(UiBuild::Element("Shadow", root, {0.5f, 0.5f}, {0.0f, -18.0f}, size), sprite, colors.cardShadow);
+    GameObject& body = UiBuild::Element("Card", root, {0.5f, 0.5f}, {0.0f, 0.0f}, size).gameObject();
+    UiBuild::Picture(RectTransform::Of(body), sprite, colors.card);
 
     RectTransform& ribbon = UiBuild::Element("Ribbon", body, {0.5f, 1.0f}, {0.0f, 0.0f}, kRibbonSize);
     UiBuild::Picture(ribbon, sprites.ribbon, card.accent);
@@ -194,10 +219,11 @@ Text& BuildCard(PanelManager& panel, const MenuLook& look, const Sprites& sprite
     UiBuild::Label(amount, fmt::format("+{}", card.reward), 84.0f, colors.bodyText);
 
     RectTransform& button =
-        UiBuild::Pinned(card.buttonName, body, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f}, kCardButtonSize);
+        UiBuild::Pinned(card.buttonName, body, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f + room}, kCardButtonSize);
     UiBuild::Picture(button, sprites.cardButton, card.buttonColor, true);
     PunchButton(button, std::move(onButton));
     UiBuild::Label(UiBuild::Stretched("Label", button.gameObject()), card.button, 72.0f, colors.buttonText);
+    if (two) BuildSecondButton(body, look, sprites, std::move(second));
     return level;
 }
 
@@ -205,7 +231,9 @@ PanelManager& BuildFailPanel(GameObject& canvas, const MenuLook& look, const Spr
     auto& panel = PanelObject<Zu::Managers::Menu::FailPanel>("FailPanel", canvas, look.failPanel, false, 0.0f);
     const CardText card{look.texts.failTitle, look.texts.restartButton, "RestartButton", look.colors.failAccent,
                         look.colors.restartButton, Zu::Managers::Menu::FailPanel::kCoinReward};
-    panel.levelText = &BuildCard(panel, look, sprites, card, [p = &panel] { p->HandleRestartButton(); });
+    SecondButton mainMenu{"MainMenuButton", &look.hud.texts.mainMenuButton, [p = &panel] { p->HandleMainMenuButton(); }};
+    panel.levelText =
+        &BuildCard(panel, look, sprites, card, [p = &panel] { p->HandleRestartButton(); }, std::move(mainMenu));
     return panel;
 }
 

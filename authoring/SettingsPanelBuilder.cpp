@@ -21,7 +21,7 @@ using Engine::GameObject;
 using Engine::UI::RectTransform;
 using Zu::Managers::Menu::SettingsPanel;
 
-constexpr glm::vec2 kCardSize{860.0f, 1120.0f};
+constexpr glm::vec2 kCardSize{860.0f, 1300.0f};
 constexpr glm::vec2 kRibbonSize{640.0f, 150.0f};
 constexpr float kCloseSize = 120.0f;
 constexpr glm::vec2 kRowSize{740.0f, 150.0f};
@@ -31,7 +31,9 @@ constexpr float kRowIcon = 104.0f;
 constexpr glm::vec2 kTrackSize{190.0f, 96.0f};
 constexpr float kKnob = 80.0f;
 constexpr float kKnobTravel = 47.0f;  // from the track's centre
-constexpr glm::vec2 kRestartSize{640.0f, 170.0f};
+constexpr glm::vec2 kCardButtonSize{640.0f, 160.0f};
+constexpr float kRestartY = 400.0f;  // button centres from the card's bottom
+constexpr float kMainMenuY = 215.0f;
 constexpr glm::vec2 kLinkSize{300.0f, 80.0f};
 constexpr float kClosedScale = 0.85f;  // the card pops from and to this scale
 
@@ -87,12 +89,25 @@ void CloseButton(GameObject& card, const MenuLook& look, SettingsPanel& panel) {
 
 void Links(GameObject& card, const MenuLook& look, SettingsPanel& panel) {
     const HudLook::Texts& texts = look.hud.texts;
-    RectTransform& privacy = UiBuild::Element("PrivacyButton", card, {0.5f, 0.0f}, {-190.0f, 70.0f}, kLinkSize);
+    RectTransform& privacy = UiBuild::Element("PrivacyButton", card, {0.5f, 0.0f}, {0.0f, 70.0f}, kLinkSize);
     UiBuild::Label(privacy, texts.privacyButton, 42.0f, look.colors.captionText).SetRaycastTarget(true);
     HudBuild::PunchButton(privacy, [p = &panel] { p->Privacy(); });
+    // The desktop and browser games have no store page to rate them on.
     RectTransform& rating = UiBuild::Element("RatingButton", card, {0.5f, 0.0f}, {190.0f, 70.0f}, kLinkSize);
     UiBuild::Label(rating, texts.ratingButton, 42.0f, look.colors.captionText).SetRaycastTarget(true);
     HudBuild::PunchButton(rating, [p = &panel] { p->Rating(); });
+    rating.gameObject().SetActive(false);
+}
+
+// The privacy note covers the card until tapped.
+void PrivacyNote(GameObject& card, const MenuLook& look, SettingsPanel& panel) {
+    RectTransform& note = UiBuild::Stretched("PrivacyNote", card);
+    UiBuild::Picture(note, UiSprites::RoundedRect(kCardSize, 56.0f), look.colors.card, true);
+    HudBuild::Paragraph(UiBuild::Stretched("Text", note.gameObject(), 80.0f), look.hud.texts.privacyText, 52.0f,
+                        look.colors.bodyText);
+    HudBuild::PunchButton(note, [p = &panel] { p->ClosePrivacy(); });
+    panel.privacyNote = &note.gameObject();
+    note.gameObject().SetActive(false);
 }
 
 // "Open" pops the card up from kClosedScale, "Close" shrinks it back.
@@ -130,11 +145,17 @@ void BuildCard(GameObject& root, const MenuLook& look, SettingsPanel& panel) {
     panel.vibToggle = &Row(body, {"Vibration", texts.vibrationLabel, &HudSprites::Vibration}, 2, look);
 
     RectTransform& restart =
-        HudBuild::LabelledButton("SettingsRestartButton", body, {0.5f, 0.0f}, {0.0f, 220.0f}, kRestartSize,
+        HudBuild::LabelledButton("SettingsRestartButton", body, {0.5f, 0.0f}, {0.0f, kRestartY}, kCardButtonSize,
                                  texts.restartButton, 72.0f, look.colors.restartButton, look.colors.buttonText)
             .button;
     HudBuild::PunchButton(restart, [p = &panel] { p->Restart(); });
+    RectTransform& mainMenu =
+        HudBuild::LabelledButton("SettingsMainMenuButton", body, {0.5f, 0.0f}, {0.0f, kMainMenuY}, kCardButtonSize,
+                                 texts.mainMenuButton, 72.0f, look.colors.nextButton, look.colors.buttonText)
+            .button;
+    HudBuild::PunchButton(mainMenu, [p = &panel] { p->MainMenu(); });
     Links(body, look, panel);
+    PrivacyNote(body, look, panel);
 }
 
 }  // namespace

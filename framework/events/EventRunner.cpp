@@ -28,6 +28,11 @@ void EventRunner::LevelSuccess() { Bus().InvokeEvent(EventTypes::LevelSuccess); 
 
 void EventRunner::LevelRestart() { Bus().InvokeEvent(EventTypes::LevelRestart); }
 
+void EventRunner::LoadMainMenu() {
+    Bus().InvokeEvent(EventTypes::SetNextLoadSceneMainMenu);
+    LoadSceneStart(false);
+}
+
 void EventRunner::LevelFinish() { Bus().InvokeEvent(EventTypes::LevelFinish); }
 
 void EventRunner::ChangeVibMode(bool vibModeOn) {

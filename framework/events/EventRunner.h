@@ -19,6 +19,9 @@ public:
     // currency table subtracts in its reaction. Returns whether it raised.
     static bool SpendCurrency(int currencyId, int amount, bool incremental);
     static void LoadSceneStart(bool levelFinish);
+    // Leaves the level for the main menu: the next load is the main menu,
+    // then the loading screen starts as for a restart (nothing is won).
+    static void LoadMainMenu();
     static void LoadSceneFinish();
     // Calls the on-stationary list directly, not the table's OnStationary.
     static void Stationary(Vector3Args* args);

@@ -22,9 +22,10 @@ namespace {
 using TwirlTests::AssetsCopy;
 using TwirlTests::GameRig;
 
-// One move: a single tap that reaches the board loses the level.
+// One move: a single tap that reaches the board loses the level. The
+// buttons of a 12 x 12 board lie under every part of the interface.
 constexpr const char* kOneMoveLevel = R"({
-  "LineMaxCount": 8, "ColumnMaxCount": 8, "NodeDistance": 2.55, "TutorialLevel": false,
+  "LineMaxCount": 12, "ColumnMaxCount": 12, "NodeDistance": 2.55, "TutorialLevel": false,
   "PaletteEntry": 0, "MoveCount": 1, "ColorCount": 4, "MoveConvertSpecialCount": 5,
   "TaskInfos": [ { "TargetCandyObjectType": "RedCandy", "TargetCount": 40 } ]
 })";

@@ -21,4 +21,9 @@ void FailPanel::HandleRestartButton() {
     Events::EventRunner::LoadSceneStart(false);
 }
 
+void FailPanel::HandleMainMenuButton() {
+    Disappear();
+    Events::EventRunner::LoadMainMenu();
+}
+
 }  // namespace Zu::Managers::Menu

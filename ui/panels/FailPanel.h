@@ -8,13 +8,15 @@ class Text;
 namespace Zu::Managers::Menu {
 
 // Shown when a level is lost: names the level and grants a consolation of
-// coins each time it appears. Its restart button reloads the same level.
+// coins each time it appears. Its restart button reloads the same level, its
+// main menu button leaves for the main menu.
 class FailPanel : public PanelManager {
 public:
     static constexpr int kCoinReward = 50;
 
     void Appear(Events::EventArgs* eventArgs) override;
     void HandleRestartButton();
+    void HandleMainMenuButton();
 
     Engine::UI::Text* levelText = nullptr;  // authored
 };

@@ -1,5 +1,6 @@
 #include "ui/panels/SettingsPanel.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Animator.h"
 #include "framework/core/MainManager.h"
 #include "framework/events/BoolArgs.h"
@@ -36,6 +37,7 @@ void SettingsPanel::Open() {
 }
 
 void SettingsPanel::Exit() {
+    ClosePrivacy();
     Disappear();
     animator->Play("Close");
     TimeManager::SetTime(1.0f, kTimeScaleDuration, kTimeScaleEase);
@@ -48,7 +50,18 @@ void SettingsPanel::Restart() {
     Exit();
 }
 
-void SettingsPanel::Privacy() {}
+void SettingsPanel::MainMenu() {
+    Events::EventRunner::LoadMainMenu();
+    Exit();
+}
+
+void SettingsPanel::Privacy() {
+    if (privacyNote) privacyNote->SetActive(true);
+}
+
+void SettingsPanel::ClosePrivacy() {
+    if (privacyNote) privacyNote->SetActive(false);
+}
 
 void SettingsPanel::Rating() {}
 

@@ -2,6 +2,9 @@
 #include "engine/tween/Ease.h"
 #include "ui/panels/PanelManager.h"
 
+namespace Engine {
+class GameObject;
+}
 namespace Engine::UI {
 class Animator;
 }
@@ -33,8 +36,13 @@ public:
     // Raises OnRestartClick, starts the loading screen towards a restart of
     // the level, then closes the overlay.
     void Restart();
-    // Nothing to open in this game.
+    // Leaves the level for the main menu: the moves not spent are lost and
+    // nothing is paid. Closes the overlay (the time scale comes back).
+    void MainMenu();
+    // Shows the game's own privacy note over the card; ClosePrivacy hides it.
     void Privacy();
+    void ClosePrivacy();
+    // There is no store page to rate the game on; the button is not shown.
     void Rating();
 
     // Each stores its switch through the settings manager.
@@ -48,6 +56,7 @@ public:
     ZuToggle* soundToggle = nullptr;
     ZuToggle* musicToggle = nullptr;
     ZuToggle* vibToggle = nullptr;
+    Engine::GameObject* privacyNote = nullptr;
 };
 
 }  // namespace Zu::Managers::Menu
