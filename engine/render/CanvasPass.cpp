@@ -39,10 +39,35 @@ CanvasPass::CanvasPass() : white_(Texture::FromFunction(1, 1, [](glm::vec2) { re
     canvases_.reserve(8);
 }
 
-void CanvasPass::Install(Renderer& renderer) { renderer.AddOverlayPass(CanvasPass()); }
+void CanvasPass::Install(Renderer& renderer) {
+    auto pass = std::make_shared<CanvasPass>();
+    renderer.AddOverlayPass([pass](Renderer& r, const Renderer::FrameContext& frame) { pass->Draw(r, frame); },
+                            [pass](FrameSignature& signature, const Renderer::FrameContext&) { pass->Sign(signature); });
+}
 
-void CanvasPass::operator()(Renderer& renderer, const Renderer::FrameContext& frame) {
+void CanvasPass::Sign(FrameSignature& signature) {
     UI::Canvas::ActiveCanvases(canvases_);
+    signature.Add(canvases_.size());
+    for (UI::Canvas* canvas : canvases_) {
+        const UI::DrawList& list = canvas->BuildDrawList();
+        signature.Add(list.quads().size());
+        for (const UI::DrawList::Quad& q : list.quads()) {
+            signature.Add(q.texture ? q.texture->id() : 0);
+            signature.Add(q.texture ? q.texture->version() : 0);
+            for (const UI::DrawList::Vertex& corner : q.corners) {
+                signature.Add(corner.position);
+                signature.Add(corner.uv);
+            }
+            signature.AddColor(q.color);
+            signature.Add(q.stencil.comp);
+            signature.Add(q.stencil.ref);
+            signature.Add(q.stencil.op);
+            signature.Add(q.stencil.colorWrite);
+        }
+    }
+}
+
+void CanvasPass::Draw(Renderer& renderer, const Renderer::FrameContext& frame) {
     if (canvases_.empty()) return;
     QuadBatch& batch = renderer.quads();
     const int callsBefore = batch.drawCalls();
@@ -52,7 +77,7 @@ void CanvasPass::operator()(Renderer& renderer, const Renderer::FrameContext& fr
     glClear(GL_STENCIL_BUFFER_BIT);
     batch.Begin(glm::ortho(0.0f, static_cast<float>(frame.width), 0.0f, static_cast<float>(frame.height), -1.0f,
                            1.0f));
-    for (UI::Canvas* canvas : canvases_) AddQuads(canvas->BuildDrawList(), batch, renderer.textures());
+    for (UI::Canvas* canvas : canvases_) AddQuads(canvas->drawList(), batch, renderer.textures());
     UseStencil({}, batch);
     batch.End();
     renderer.CountDrawCalls(batch.drawCalls() - callsBefore);

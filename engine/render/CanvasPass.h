@@ -20,8 +20,9 @@ class DrawList;
 // without a texture is its plain colour. Masks go through the frame's
 // stencil buffer, cleared when the pass starts (see UI::Mask).
 //
-// A copy goes into the renderer; the canvas list it keeps is reused, so a
-// steady frame allocates nothing here.
+// Signing a frame lays the canvases out and fills their draw lists; drawing
+// it draws those lists. The renderer shares one pass between the two; the
+// canvas list it keeps is reused, so a steady frame allocates nothing here.
 class CanvasPass {
 public:
     CanvasPass();
@@ -29,7 +30,8 @@ public:
     // Adds a canvas pass after the renderer's other overlay passes.
     static void Install(Renderer& renderer);
 
-    void operator()(Renderer& renderer, const Renderer::FrameContext& frame);
+    void Sign(FrameSignature& signature);
+    void Draw(Renderer& renderer, const Renderer::FrameContext& frame);
 
 private:
     void AddQuads(const UI::DrawList& list, QuadBatch& batch, GpuTextureCache& textures);

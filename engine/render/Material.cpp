@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "engine/render/FrameSignature.h"
+
 namespace Engine {
 
 Material::Material(ShaderKind shader, std::string name) : name_(std::move(name)), shader_(shader) {
@@ -53,5 +55,14 @@ int Material::GetInt(std::string_view property, int fallback) const {
 }
 
 bool Material::HasInt(std::string_view property) const { return Find(ints_, property) != nullptr; }
+
+void Material::Sign(FrameSignature& signature) const {
+    signature.Add(shader_);
+    signature.Add(blend_);
+    signature.Add(colors_.size() + floats_.size() * 64 + ints_.size() * 4096);
+    for (const auto& [name, color] : colors_) signature.AddColor(color);
+    for (const auto& [name, value] : floats_) signature.Add(value);
+    for (const auto& [name, value] : ints_) signature.Add(value);
+}
 
 }  // namespace Engine

@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class FrameSignature;
+
 // How a material is shaded.
 enum class ShaderKind : std::int32_t {
     Lit = 0,       // hemispheric ambient, one directional light, soft specular and rim
@@ -63,6 +65,9 @@ public:
     // Zero for a property never set, unless a fallback is given.
     int GetInt(std::string_view property, int fallback = 0) const;
     bool HasInt(std::string_view property) const;
+
+    // Adds the shader, blend and every property value to a frame's digest.
+    void Sign(FrameSignature& signature) const;
 
 private:
     template <typename T>

@@ -9,8 +9,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GradientBackground.h"
 #include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gl/ShaderSources.h"
 
@@ -66,16 +68,6 @@ BlendMode BlendOf(const RenderComponent& c) {
 
 }  // namespace
 
-struct Renderer::View {
-    glm::mat4 viewProjection;
-    glm::vec3 position;
-    glm::vec3 forward;
-    glm::vec3 right;
-    glm::vec3 up;
-    bool orthographic;
-    float viewDeterminant;
-};
-
 Renderer::Renderer()
     : meshProgram_("Mesh", ShaderSources::kMeshVertex, ShaderSources::kMeshFragment),
       gradientProgram_("Gradient", ShaderSources::kGradientVertex, ShaderSources::kGradientFragment),
@@ -103,39 +95,144 @@ std::string Renderer::DeviceName() {
 }
 
 bool Renderer::RenderMain(int width, int height) {
-    if (const Camera* camera = Camera::main()) {
-        Render(*camera, width, height);
-        return true;
-    }
-    BeginFrame(width, height);
-    RunOverlays(nullptr, width, height);
-    return false;
+    const Camera* camera = Camera::main();
+    Prepare(camera, width, height);
+    Draw(camera, width, height);
+    return camera != nullptr;
+}
+
+bool Renderer::RenderMainIfChanged(int width, int height) {
+    const Camera* camera = Camera::main();
+    Prepare(camera, width, height);
+    const bool everyFrame =
+        std::any_of(overlays_.begin(), overlays_.end(), [](const Overlay& overlay) { return !overlay.sign; });
+    if (drawnValid_ && !everyFrame && signature_.value() == drawn_) return false;
+    Draw(camera, width, height);
+    return true;
 }
 
 void Renderer::Render(const Camera& camera, int width, int height) {
-    const glm::mat4 worldToCamera = camera.worldToCameraMatrix();
-    const Transform& eye = camera.transform();
-    const View view{camera.projectionMatrix() * worldToCamera,
-                    eye.position(),
-                    eye.forward(),
-                    eye.right(),
-                    eye.up(),
-                    camera.orthographic(),
-                    glm::determinant(glm::mat3(worldToCamera))};
+    Prepare(&camera, width, height);
+    Draw(&camera, width, height);
+}
 
+void Renderer::Prepare(const Camera* camera, int width, int height) {
+    opaque_.clear();
+    blended_.clear();
+    background_ = nullptr;
+    light_ = nullptr;
+    if (camera) {
+        const glm::mat4 worldToCamera = camera->worldToCameraMatrix();
+        const Transform& eye = camera->transform();
+        view_ = {camera->projectionMatrix() * worldToCamera,
+                 eye.position(),
+                 eye.forward(),
+                 eye.right(),
+                 eye.up(),
+                 camera->orthographic(),
+                 glm::determinant(glm::mat3(worldToCamera))};
+        Collect(view_);
+        std::sort(blended_.begin(), blended_.end(), [](const Blended& a, const Blended& b) {
+            if (a.order != b.order) return a.order < b.order;
+            if (a.depth != b.depth) return a.depth > b.depth;
+            return a.sequence < b.sequence;
+        });
+    }
+    Sign(camera, width, height);
+}
+
+void Renderer::Sign(const Camera* camera, int width, int height) {
+    FrameSignature& s = signature_;
+    s.Reset();
+    s.Add(width);
+    s.Add(height);
+    s.AddColor(lighting_.clearColor);
+    s.Add(camera != nullptr);
+    if (camera) {
+        s.Add(view_.viewProjection);
+        s.Add(view_.position);
+        s.Add(view_.forward);
+        s.Add(lighting_.skyColor);
+        s.Add(lighting_.groundColor);
+        s.Add(lighting_.lightDirection);
+        s.Add(lighting_.lightColor);
+        s.Add(background_ && background_->material());
+        if (background_ && background_->material()) background_->material()->Sign(s);
+        s.Add(light_ != nullptr);
+        if (light_) {
+            s.Add(light_->transform().forward());
+            s.Add(light_->color() * light_->intensity());
+        }
+        for (const MeshRenderer* r : opaque_) SignMesh(*r);
+        for (const Blended& item : blended_) {
+            switch (item.component->renderKind()) {
+                case RenderKind::Mesh: SignMesh(static_cast<const MeshRenderer&>(*item.component)); break;
+                case RenderKind::Sprite: SignSprite(static_cast<const SpriteRenderer&>(*item.component)); break;
+                case RenderKind::Particles: SignParticles(static_cast<const ParticleSystem&>(*item.component)); break;
+                default: break;
+            }
+        }
+    }
+    const FrameContext frame{camera, width, height};
+    for (const Overlay& overlay : overlays_)
+        if (overlay.sign) overlay.sign(s, frame);
+}
+
+void Renderer::SignMesh(const MeshRenderer& renderer) {
+    FrameSignature& s = signature_;
+    const Material* material = renderer.sharedMaterial().get();
+    const Mesh* mesh = renderer.mesh().get();
+    s.Add(material != nullptr);
+    if (material) material->Sign(s);
+    s.Add(mesh ? mesh->id() : 0);
+    s.Add(mesh ? mesh->version() : 0);
+    s.Add(renderer.transform().localToWorldMatrix());
+}
+
+void Renderer::SignSprite(const SpriteRenderer& sprite) {
+    FrameSignature& s = signature_;
+    const Sprite* picture = sprite.sprite().get();
+    const Texture* texture = picture ? picture->texture().get() : nullptr;
+    s.Add(texture ? texture->id() : 0);
+    s.Add(texture ? texture->version() : 0);
+    s.Add(picture ? picture->uvRect() : glm::vec4(0.0f));
+    s.Add(sprite.localRect());
+    s.AddColor(sprite.color());
+    s.Add(sprite.blend());
+    s.Add(sprite.transform().localToWorldMatrix());
+}
+
+void Renderer::SignParticles(const ParticleSystem& system) {
+    FrameSignature& s = signature_;
+    const ParticleSystem::Settings& settings = system.settings();
+    const int count = system.particleCount();
+    s.Add(count);
+    if (count == 0) return;
+    s.Add(settings.blend);
+    s.Add(system.simulationToWorld());
+    const ParticleSystem::Particle* particles = system.particles();
+    for (int i = 0; i < count; ++i) {
+        s.Add(particles[i].position);
+        s.Add(particles[i].CurrentSize(settings.endSize));
+        s.AddColor(particles[i].CurrentColor(settings.endAlpha));
+    }
+}
+
+void Renderer::Draw(const Camera* camera, int width, int height) {
+    drawn_ = signature_.value();
+    drawnValid_ = true;
     BeginFrame(width, height);
-    Collect(view);
+    if (!camera) {
+        RunOverlays(nullptr, width, height);
+        return;
+    }
+    const View& view = view_;
     if (background_) DrawBackground();
 
     glEnable(GL_DEPTH_TEST);
     SetFrameUniforms(view);
     for (MeshRenderer* r : opaque_) DrawMesh(*r, view, false);
 
-    std::sort(blended_.begin(), blended_.end(), [](const Blended& a, const Blended& b) {
-        if (a.order != b.order) return a.order < b.order;
-        if (a.depth != b.depth) return a.depth > b.depth;
-        return a.sequence < b.sequence;
-    });
     quads_.Begin(view.viewProjection);
     for (const Blended& item : blended_) {
         switch (item.component->renderKind()) {
@@ -151,7 +248,7 @@ void Renderer::Render(const Camera& camera, int width, int height) {
     quads_.End();
     stats_.drawCalls += quads_.drawCalls();
 
-    RunOverlays(&camera, width, height);
+    RunOverlays(camera, width, height);
 }
 
 void Renderer::BeginFrame(int width, int height) {
@@ -173,10 +270,6 @@ void Renderer::BeginFrame(int width, int height) {
 }
 
 void Renderer::Collect(const View& view) {
-    opaque_.clear();
-    blended_.clear();
-    background_ = nullptr;
-    light_ = nullptr;
     std::uint32_t sequence = 0;
     VisitAllComponents(false, [&](Component& c) {
         auto* r = dynamic_cast<RenderComponent*>(&c);
@@ -302,7 +395,7 @@ void Renderer::AddParticles(const ParticleSystem& system, const View& view) {
 
 void Renderer::RunOverlays(const Camera* camera, int width, int height) {
     const FrameContext frame{camera, width, height};
-    for (Pass& pass : overlays_) pass(*this, frame);
+    for (Overlay& overlay : overlays_) overlay.draw(*this, frame);
 }
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/FrameSignature.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GpuMeshCache.h"
@@ -35,6 +36,13 @@ class SpriteRenderer;
 // as they are, so keep Screen at the target's size. GPU copies of meshes and
 // textures are cached by id and version; steady-state frames allocate
 // nothing.
+//
+// Before it draws, a frame is summed up in a FrameSignature: the values it
+// is about to draw with (sizes, matrices, colours, meshes' and textures'
+// versions, every overlay's own values). RenderMainIfChanged skips a frame
+// whose signature equals the last drawn one's, so a still screen costs no
+// drawing; an overlay pass added without a signer counts as changed in
+// every frame.
 class Renderer {
 public:
     struct Lighting {
@@ -53,6 +61,8 @@ public:
         int height = 0;
     };
     using Pass = std::function<void(Renderer& renderer, const FrameContext& frame)>;
+    // Adds what the pass would draw in this frame to the frame's signature.
+    using Signer = std::function<void(FrameSignature& signature, const FrameContext& frame)>;
 
     Renderer();
     ~Renderer();
@@ -66,8 +76,16 @@ public:
     // Renders through Camera::main(); without one it only clears and runs the
     // overlay passes. Returns whether there was a camera.
     bool RenderMain(int width, int height);
+    // As RenderMain, but only when the frame would differ from the last one
+    // drawn into this target, or after Invalidate(). Returns whether it drew.
+    bool RenderMainIfChanged(int width, int height);
+    // The next RenderMainIfChanged draws whatever the signature says (the
+    // target was lost, exposed or replaced).
+    void Invalidate() { drawnValid_ = false; }
+    // Frames drawn since the renderer was made.
+    std::uint64_t framesDrawn() const { return frames_; }
 
-    void AddOverlayPass(Pass pass) { overlays_.push_back(std::move(pass)); }
+    void AddOverlayPass(Pass pass, Signer sign = {}) { overlays_.push_back({std::move(pass), std::move(sign)}); }
 
     const RenderStats& stats() const { return stats_; }
     Lighting& lighting() { return lighting_; }
@@ -87,8 +105,28 @@ private:
         float depth;
         std::uint32_t sequence;
     };
-    struct View;
+    struct View {
+        glm::mat4 viewProjection;
+        glm::vec3 position;
+        glm::vec3 forward;
+        glm::vec3 right;
+        glm::vec3 up;
+        bool orthographic;
+        float viewDeterminant;
+    };
+    struct Overlay {
+        Pass draw;
+        Signer sign;
+    };
 
+    // Collects and sorts what the frame draws and sums it up in signature_.
+    void Prepare(const Camera* camera, int width, int height);
+    void Sign(const Camera* camera, int width, int height);
+    void SignMesh(const MeshRenderer& renderer);
+    void SignSprite(const SpriteRenderer& sprite);
+    void SignParticles(const ParticleSystem& system);
+    // Draws what Prepare collected.
+    void Draw(const Camera* camera, int width, int height);
     void Collect(const View& view);
     void BeginFrame(int width, int height);
     void DrawBackground();
@@ -116,12 +154,16 @@ private:
 
     Lighting lighting_;
     RenderStats stats_;
-    std::vector<Pass> overlays_;
+    std::vector<Overlay> overlays_;
     std::vector<MeshRenderer*> opaque_;
     std::vector<Blended> blended_;
     GradientBackground* background_ = nullptr;
     Light* light_ = nullptr;
     std::uint64_t frames_ = 0;
+    View view_{};
+    FrameSignature signature_;
+    std::uint64_t drawn_ = 0;  // the signature of the last frame drawn
+    bool drawnValid_ = false;
 };
 
 }  // namespace Engine

@@ -96,6 +96,7 @@ void SdlBackend::Handle(World& world, const SDL_Event& event) {
         case SDL_QUIT: closed_ = true; break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreen();
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED && renderer_) renderer_->Invalidate();
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -153,10 +154,12 @@ float SdlBackend::NextFrameDelta() {
 void SdlBackend::Present(World&) {
     if (!renderer_) return;
     const glm::ivec2 size = drawableSize();
-    if (!frame_ || frame_->width() != size.x || frame_->height() != size.y)
+    if (!frame_ || frame_->width() != size.x || frame_->height() != size.y) {
         frame_ = std::make_unique<OffscreenTarget>(size.x, size.y);
+        renderer_->Invalidate();
+    }
     frame_->Bind();
-    renderer_->RenderMain(size.x, size.y);
+    if (!renderer_->RenderMainIfChanged(size.x, size.y)) return;  // the window still shows this frame
     frame_->BlitTo(0);
     SDL_GL_SwapWindow(window_);
 }

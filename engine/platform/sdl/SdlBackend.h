@@ -35,7 +35,10 @@ struct SdlWindowSettings {
 // the main camera (after the frame's destruction, so nothing destroyed this
 // frame shows), the interface canvases on top, into a multisampled target
 // of the window's size, copies it to the window and swaps; the same pixels
-// stay readable with Capture().
+// stay readable with Capture(). A frame that would show nothing new (see
+// Renderer::RenderMainIfChanged) is neither drawn nor swapped: the window
+// keeps the last one until something changes, the window is resized or
+// exposed.
 //
 // Without a display, SDL's "offscreen" video driver (SDL_VIDEODRIVER) gives
 // the same context through EGL.

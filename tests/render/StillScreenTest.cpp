@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "tests/render/GameScreenFixture.h"
+
+namespace TwirlTests {
+namespace {
+
+// The real game offered every frame to the renderer as the window offers it:
+// a still screen draws nothing new, and what it would show is what the
+// window still shows; any change draws.
+class StillScreenTest : public GameScreenFixture {
+protected:
+    // Runs the game for `seconds`; returns how many of its frames were drawn.
+    int FramesDrawnOver(double seconds) {
+        target_->Bind();
+        const std::uint64_t before = renderer_->framesDrawn();
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
+            game().Step();
+            renderer_->RenderMainIfChanged(kWidth, kHeight);
+        }
+        return static_cast<int>(renderer_->framesDrawn() - before);
+    }
+    // What the window shows now: the last frame drawn.
+    Engine::Image Shown() const { return target_->ReadPixels(); }
+
+    // A full frame drawn now shows exactly what the window kept.
+    void ExpectTheKeptFrameIsCurrent(const char* what) {
+        const Engine::Image kept = Shown();
+        const Engine::Image now = Capture(what);
+        EXPECT_EQ(kept.pixels(), now.pixels()) << what << ": a skipped frame would have shown something else";
+    }
+};
+
+TEST_F(StillScreenTest, TheMainMenuAtRestDrawsNothingAndATapDraws) {
+    ReachMainMenu();
+    FramesDrawnOver(1.0);
+    EXPECT_EQ(FramesDrawnOver(4.0), 0);
+    ExpectTheKeptFrameIsCurrent("still_main_menu");
+
+    ASSERT_TRUE(game().Click("LevelButton"));
+    EXPECT_GT(FramesDrawnOver(0.3), 5) << "the level card opening";
+    FramesDrawnOver(1.5);
+    EXPECT_EQ(FramesDrawnOver(3.0), 0) << "the open card at rest";
+}
+
+TEST_F(StillScreenTest, TheBackgroundDriftDrawsAndAPausedLevelDrawsNothing) {
+    ReachLevelStart();
+    game().RunFor(3.0);
+    EXPECT_GT(FramesDrawnOver(2.0), 10) << "the drift through the palette";
+
+    ASSERT_TRUE(game().Click("SettingsButton"));
+    EXPECT_GT(FramesDrawnOver(0.3), 5) << "the settings overlay opening";
+    FramesDrawnOver(1.5);
+    EXPECT_EQ(FramesDrawnOver(4.0), 0) << "the paused level under the settings";
+    ExpectTheKeptFrameIsCurrent("still_paused_level");
+}
+
+}  // namespace
+}  // namespace TwirlTests
