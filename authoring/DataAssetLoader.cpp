@@ -7,6 +7,7 @@
 
 #include "authoring/ContentValues.h"
 #include "authoring/HudSprites.h"
+#include "authoring/LevelFileLoader.h"
 #include "authoring/LookMaterial.h"
 #include "authoring/UiSprites.h"
 #include "framework/content/ContentNode.h"
@@ -92,7 +93,9 @@ std::shared_ptr<BulletData> BulletOf(const ContentNode& node) {
     auto bullet = std::make_shared<BulletData>();
     bullet->BulletID = ContentValues::Pool(node, "BulletID");
     bullet->Speed = ContentValues::FloatIn(node, "Speed", 0.1f, 10000.0f);
-    bullet->TargetPositionMultiplier = ContentValues::FloatIn(node, "TargetPositionMultiplier", 0.1f, 10000.0f);
+    // Far enough to cross the largest board from any node.
+    bullet->TargetPositionMultiplier = ContentValues::FloatIn(
+        node, "TargetPositionMultiplier", static_cast<float>(LevelFileLoader::kMaxSide), 10000.0f);
     return bullet;
 }
 

@@ -13,6 +13,9 @@ public:
 
     // The base does nothing.
     virtual void SkillUse(Node& targetNode, float appendMultiplier);
+    // Seconds from SkillUse on targetNode until its last damage has landed;
+    // the board holds its chain at least that long. The base deals none.
+    virtual float LastHitTime(const Node& targetNode) const;
     // Places and plays the pooled effect FxPoolID at targetPosition +
     // FxPositionAppend, scaled FxScale x appendMultiplier.
     virtual void FxPlay(const glm::vec3& targetPosition, float appendMultiplier);

@@ -13,8 +13,9 @@ class RocketSkill;
 // skill. A level component, reached through GameClassesReferences.
 class BoardSpecialCandyMoveController : public Engine::Behaviour, public ISpecialCandyExplosion {
 public:
-    // Raises SpecialCandyExplosion (hold 0.5 s), then runs the skill of a
-    // bomb or a rocket with multiplier 1; other kinds do nothing more.
+    // Raises SpecialCandyExplosion (a hold of 0.5 s, longer when the skill's
+    // last hit lands later), then runs the skill of a bomb or a rocket with
+    // multiplier 1; other kinds do nothing more.
     void ExplosionSpecialCandy(CandyObjectType candyObjectType, Node* targetNode) override;
     // Run a skill on a node with multiplier 1 and no announcement.
     void BombCandyExplosion(Node& targetNode);
@@ -25,6 +26,9 @@ public:
     void SetRocketSkill(std::shared_ptr<::RocketSkill> skill) { RocketSkill = std::move(skill); }
 
 private:
+    BaseSkill* SkillOf(CandyObjectType candyObjectType) const;
+    static float HoldTime(const BaseSkill* skill, const Node* targetNode);
+
     std::shared_ptr<BaseSkill> BombSkill;
     std::shared_ptr<::RocketSkill> RocketSkill;
 };

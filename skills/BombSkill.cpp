@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "board/Board.h"
 #include "board/GameClassesReferences.h"
 #include "board/Node.h"
 #include "engine/core/GameObject.h"
@@ -26,19 +27,29 @@ BlastBuffers& KeptBuffers() {
     return kept;
 }
 
-// Damages the node of every collider in the sphere, once per collider, in
-// the order the query reports them (nearest first).
-void Blast(const glm::vec3& center, float radius, Engine::LayerMask mask) {
+// A node exactly at the radius is in, whatever the rounding of its position.
+constexpr float kRadiusTolerance = 1.001f;
+
+bool InBlast(const Node& node, const Node& center, float radius) {
+    if (&node == &center) return false;
+    return glm::distance(node.transform().position(), center.transform().position()) <= radius * kRadiusTolerance;
+}
+
+// Damages every node the sphere reaches whose centre lies within it, once per
+// collider, in the order the query reports them (nearest first). A node's
+// tile may reach into the sphere while its centre lies outside.
+void Blast(const Node& center, float radius, Engine::LayerMask mask) {
     // Taken out while in use, so a blast set off by this one's damage would
     // start from empty buffers instead of clearing these mid-walk.
     BlastBuffers buffers = std::move(KeptBuffers());
-    Engine::World::Current().physics().OverlapSphereNonAlloc(center, radius, mask, buffers.found);
+    Engine::World::Current().physics().OverlapSphereNonAlloc(center.transform().position(), radius, mask,
+                                                              buffers.found);
     buffers.hits.assign(buffers.found.begin(), buffers.found.end());
     for (const Engine::Ref<Engine::Collider>& hit : buffers.hits) {
         Engine::Collider* collider = hit.Get();
         if (!collider) continue;
         Node* node = collider->gameObject().GetComponentInParent<Node>();
-        if (node && !node->EmptyNode) node->NodeExplosion(1);
+        if (node && !node->EmptyNode && InBlast(*node, center, radius)) node->NodeExplosion(1);
     }
     buffers.found.clear();
     buffers.hits.clear();
@@ -53,12 +64,14 @@ void BombSkill::Explosion(Node& targetNode, float appendMultiplier) {
     const float multiplier = BaseMultiplier + appendMultiplier;
     FxPlay(targetNode.transform().position(), multiplier);
     const GameClassesReferences* refs = GameClassesReferences::Instance();
-    if (!refs) return;
+    if (!refs || !refs->Board) return;
     // The asset is shared; the timer takes what it needs by value.
-    const float radius = DefaultRadius * multiplier;
+    const float radius = DefaultRadius * multiplier * refs->Board->NodeDistance;
     const Engine::LayerMask mask = NodeLayerMask;
     const Engine::Ref<Node> node(&targetNode);
     Engine::Rx::Timer(ExplosionWaitTime, *refs, [node, radius, mask] {
-        if (const Node* center = node.Get()) Blast(center->transform().position(), radius, mask);
+        if (const Node* center = node.Get()) Blast(*center, radius, mask);
     });
 }
+
+float BombSkill::LastHitTime(const Node&) const { return ExplosionWaitTime; }

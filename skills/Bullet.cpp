@@ -14,6 +14,9 @@
 namespace {
 
 constexpr float kMinDirectionLength = 1e-5f;
+// How far a node's centre may lie off the bullet's line, and how far ahead of
+// its start it must lie, in world units.
+constexpr float kLineTolerance = 0.01f;
 constexpr glm::vec3 kWorldUp{0.0f, 1.0f, 0.0f};
 
 // The rotation that looks along direction (+z forward); none for a zero
@@ -38,6 +41,8 @@ void Bullet::ShotBullet(const glm::vec3& startPosition, float speed, const glm::
         glm::length(offset) <= kMinDirectionLength ? glm::vec3(0.0f) : glm::normalize(offset);
     transform().SetRotation(LookAlong(direction));
     transform().SetPosition(startPosition);
+    origin = startPosition;
+    heading = direction;
     TriggerOpen();
     const glm::vec3 end = transform().position() + glm::normalize(transform().forward()) * targetPositionMultiplier;
     MoveTween = Engine::Tweens::Move(transform(), end, speed)
@@ -65,12 +70,18 @@ void Bullet::OnDisable() { MoveCompleted(); }
 
 void Bullet::Hit(Engine::Collider& other) {
     Node* node = other.gameObject().GetComponent<Node>();
-    if (!node || node->EmptyNode) return;
+    if (!node || node->EmptyNode || !OnTheWay(node->transform().position())) return;
     node->NodeExplosion(1);
     // A bullet crosses the board far slower than the explosion holds it, so
     // most of its hits land after the hold's refill: fill what they empty
     // (the board ignores this while it is still held and fills at its end).
     if (node->EmptyNode) RequestRefill();
+}
+
+bool Bullet::OnTheWay(const glm::vec3& position) const {
+    const glm::vec3 offset = position - origin;
+    const float ahead = glm::dot(offset, heading);
+    return ahead > kLineTolerance && glm::length(offset - ahead * heading) <= kLineTolerance;
 }
 
 void Bullet::RequestRefill() {

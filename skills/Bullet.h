@@ -11,10 +11,12 @@ class Collider;
 }
 
 // A rocket's bullet, on a pooled object. It flies in a straight line at a
-// fixed speed, moved in the physics step, and damages every node whose
-// collider its trigger enters, and has the board refill the nodes its hits
-// empty; hits never stop it. It goes back to its pool
-// when its flight ends or its object is disabled for any other reason.
+// fixed speed, moved in the physics step, and damages every node on that
+// line whose collider its trigger enters, and has the board refill the nodes
+// its hits empty; hits never stop it. The node it starts on is not on its
+// way, and neither are the nodes of the next rows whose tiles reach into its
+// path where tiles overlap. It goes back to its pool when its flight ends or
+// its object is disabled for any other reason.
 class Bullet : public Engine::Behaviour {
 public:
     // Ends the trigger stream and stops the flight where it stands.
@@ -38,7 +40,10 @@ public:
 
 private:
     void Hit(Engine::Collider& other);
+    bool OnTheWay(const glm::vec3& position) const;
     void RequestRefill();
 
     Engine::Subscription triggerEnter;
+    glm::vec3 origin{0.0f};
+    glm::vec3 heading{0.0f};
 };

@@ -61,12 +61,10 @@ TEST(ContentLoadingTest, TheShippedLevelsTeachOneThingAtATime) {
 TEST(ContentLoadingTest, TheBombClearsTheNodesAroundItNotHalfTheBoard) {
     const auto content = GameBoot::LoadContent();
     const BombSkill& bomb = *content->skills.bombSkill;
-    const float radius = bomb.DefaultRadius * (bomb.BaseMultiplier + 1.0f);  // as a special candy's explosion
-    const float d = 2.55f;
-    const float halfTile = content->boardLook.node.tileSize * 0.5f;
-    // The nearest point of a node's collider: the diagonal neighbour is in, the node two away is out.
-    EXPECT_LT(d * std::sqrt(2.0f) - halfTile * std::sqrt(2.0f), radius);
-    EXPECT_GT(2.0f * d - halfTile, radius);
+    // In node distances, as a special candy's explosion: the diagonal neighbour is in, the node two away is out.
+    const float radius = bomb.DefaultRadius * (bomb.BaseMultiplier + 1.0f);
+    EXPECT_GE(radius, std::sqrt(2.0f));
+    EXPECT_LT(radius, 2.0f);
 }
 
 struct BadLevel {

@@ -23,8 +23,9 @@ using Zu::Managers::Events::EventTypes;
 namespace {
 
 constexpr PoolTableCounts kSkillPools{24, 4, 2, 1, 2, 0, 4, 0};
-// DefaultRadius 1 x (BaseMultiplier 2 + 1) = 3: the eight neighbours, not two nodes away.
-constexpr float kSmallBombRadius = 1.0f;
+// DefaultRadius 0.5 x (BaseMultiplier 2 + 1) = 1.5 node distances: the eight
+// neighbours, not two nodes away.
+constexpr float kSmallBombRadius = 0.5f;
 
 std::shared_ptr<BoardStartInfo> StartInfoWithDoubleBoxes(std::vector<std::string> rows) {
     std::vector<std::pair<std::size_t, std::size_t>> doubles;
@@ -40,8 +41,9 @@ std::shared_ptr<BoardStartInfo> StartInfoWithDoubleBoxes(std::vector<std::string
     return info;
 }
 
-BoardLevelOptions OptionsOf(const std::vector<std::string>& rows) {
+BoardLevelOptions OptionsOf(const std::vector<std::string>& rows, float nodeDistance) {
     BoardLevelOptions options;
+    options.nodeDistance = nodeDistance;
     options.lines = static_cast<int>(rows.size());
     options.columns = static_cast<int>(rows.front().size());
     options.startInfo = StartInfoWithDoubleBoxes(rows);
@@ -51,7 +53,8 @@ BoardLevelOptions OptionsOf(const std::vector<std::string>& rows) {
 
 }  // namespace
 
-SkillRig::SkillRig(const std::vector<std::string>& rows) : level_(OptionsOf(rows)) {
+SkillRig::SkillRig(const std::vector<std::string>& rows, float nodeDistance)
+    : level_(OptionsOf(rows, nodeDistance)) {
     recorder_ = std::make_unique<EventRecorder>(
         level_.bus(), std::initializer_list<EventTypes>{EventTypes::SpecialCandyExplosion, EventTypes::ExplosionNode});
     AddSkillComponents();

@@ -24,7 +24,7 @@ namespace TwirlTests {
 // plus W for a two-hit box.
 class SkillRig {
 public:
-    explicit SkillRig(const std::vector<std::string>& rows);
+    explicit SkillRig(const std::vector<std::string>& rows, float nodeDistance = 2.55f);
     ~SkillRig();
 
     // Initialises the level, fills it and lets the arrivals land; clears the recorder.

@@ -63,9 +63,10 @@ TEST(SpecialCandyExplosion, ABombsBlastReachesARocketWhoseBulletReachesAnotherBo
     EXPECT_GE(times[1] - times[0], 0.075 - 1e-6);
     EXPECT_LT(times[1] - times[0], 0.075 + kFrame);
     // The forward bullet leaves 3 x 0.05 s after the rocket and flies at 10
-    // units per second until it touches the bomb's node, three nodes on:
-    // 3 x 2.55 less the node's half size (1.15) and the bullet's radius (0.3).
-    const double flight = (3 * 2.55 - 1.15 - 0.3) / 10.0;
+    // node distances (25.5 units) per second until it touches the bomb's
+    // node, three nodes on: 3 x 2.55 less the node's half size (1.15) and the
+    // bullet's radius (0.3).
+    const double flight = (3 * 2.55 - 1.15 - 0.3) / 25.5;
     EXPECT_NEAR(times[2] - times[1], 0.15 + flight, kPhysicsStep + kFrame);
 }
 
@@ -97,7 +98,7 @@ TEST(SpecialCandyExplosion, ARocketInACornerFiresFourBulletsAFiftiethApartAlongT
     // Row 0 and column 0 are cleared; the two bullets off the board hit nothing.
     rig.RunUntil(t0, 2.0);
     EXPECT_EQ(rig.Rows(), (std::vector<std::string>{"----", "-YTG", "-GBY", "-YGB"}));
-    // 100 units at 10 per second, then every bullet is back in its pool.
+    // 100 node distances at 10 per second, then every bullet is back in its pool.
     rig.RunUntil(t0, 10.5);
     EXPECT_TRUE(rig.FlyingBullets().empty());
     EXPECT_EQ(rig.level().pool().QueuedCount(PoolID::RocketBullet),
@@ -173,9 +174,11 @@ TEST(SpecialCandyExplosion, EveryKindIsAnnouncedWithAHalfSecondHoldAndOnlyBombsA
         std::vector<std::string> after;
     };
     const std::vector<std::string> board{"RYBT", "BYTG", "TGBY", "RYGB"};
+    // Called on a node that still holds its candy: the skill spares it, as it
+    // spares a candy placed on an exploded special's node.
     const std::vector<Case> cases{
-        {CandyObjectType::BombCandy, {"---T", "---G", "---Y", "RYGB"}},
-        {CandyObjectType::RocketCandy, {"R-BT", "----", "T-BY", "R-GB"}},
+        {CandyObjectType::BombCandy, {"---T", "-Y-G", "---Y", "RYGB"}},
+        {CandyObjectType::RocketCandy, {"R-BT", "-Y--", "T-BY", "R-GB"}},
         {CandyObjectType::ColorfulCandy, board},
         {CandyObjectType::RedCandy, board},
     };
