@@ -10,6 +10,7 @@
 #include "engine/rx/Scheduler.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Messages.h"
 
 namespace Engine {
 
@@ -37,7 +38,8 @@ World::World(WorldOptions options)
       physics_(std::make_unique<Physics>()),
       input_(std::make_unique<Input>()),
       audio_(std::make_unique<AudioMixer>()),
-      store_(std::make_unique<MemoryStore>()) {
+      store_(std::make_unique<MemoryStore>()),
+      messages_(std::make_unique<UI::Messages>()) {
     g_current = this;
 }
 

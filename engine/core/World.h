@@ -18,6 +18,9 @@ class Scene;
 class SceneManager;
 class Scheduler;
 class TweenManager;
+namespace UI {
+class Messages;
+}
 
 struct WorldOptions {
     std::uint64_t seed = 1;
@@ -72,6 +75,8 @@ public:
     // The key-value store; worlds start with an in-memory one.
     PlayerStore& store() { return *store_; }
     void SetStore(std::unique_ptr<PlayerStore> store);
+    // The player-visible texts by key, in the chosen language.
+    UI::Messages& messages() { return *messages_; }
 
     void AddRenderHook(std::function<void()> hook);
 
@@ -125,6 +130,7 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<AudioMixer> audio_;  // outlives the objects, whose sources use it
     std::unique_ptr<PlayerStore> store_;
+    std::unique_ptr<UI::Messages> messages_;
     std::vector<std::function<void()>> renderHooks_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;

@@ -43,7 +43,12 @@ std::shared_ptr<Font> FontLoader::Regular() {
 
 std::shared_ptr<Font> FontLoader::Bold() {
     static std::shared_ptr<Font> font;
-    return Cached(font, kBoldPath);
+    if (!font) {
+        std::shared_ptr<Font> bold = Load(kBoldPath);
+        bold->SetFallback(Regular());  // the regular face has a few more scripts' letters
+        font = std::move(bold);
+    }
+    return font;
 }
 
 }  // namespace Engine::UI

@@ -19,7 +19,8 @@ public:
     static std::shared_ptr<Font> Load(const std::filesystem::path& path, float bakedSize = Font::kDefaultBakedSize);
 
     // DejaVu Sans and DejaVu Sans Bold, loaded on first use and kept for the
-    // run (throws as Load does; the next call tries again).
+    // run (throws as Load does; the next call tries again). Bold falls back
+    // on the regular face for the characters it lacks.
     static std::shared_ptr<Font> Regular();
     static std::shared_ptr<Font> Bold();
 };

@@ -5,14 +5,31 @@
 
 #include "engine/ui/DrawList.h"
 #include "engine/ui/FontLoader.h"
+#include "engine/ui/Messages.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiNode.h"
 
 namespace Engine::UI {
 
 void Text::SetText(std::string text) {
+    messageKey_.clear();
+    messageArgs_.clear();
     if (text == text_) return;
     text_ = std::move(text);
+    dirty_ = true;
+}
+
+void Text::SetMessage(std::string key, std::vector<std::string> args) {
+    messageKey_ = std::move(key);
+    messageArgs_ = std::move(args);
+    Relocalize();
+}
+
+void Text::Relocalize() {
+    if (messageKey_.empty()) return;
+    std::string shown = Messages::Current().Format(messageKey_, messageArgs_);
+    if (shown == text_) return;
+    text_ = std::move(shown);
     dirty_ = true;
 }
 
@@ -51,6 +68,14 @@ void Text::SetLineSpacing(float spacing) {
     dirty_ = true;
 }
 
+void Text::SetBestFit(bool bestFit, float minSize) {
+    bestFit_ = bestFit;
+    minFontSize_ = std::max(minSize, 0.0f);
+    dirty_ = true;
+}
+
+float Text::shownFontSize() { return layout().fontSize(); }
+
 TextLayout::Settings Text::SettingsFor(const glm::vec2& size) {
     TextLayout::Settings settings;
     settings.font = font().get();
@@ -60,6 +85,8 @@ TextLayout::Settings Text::SettingsFor(const glm::vec2& size) {
     settings.truncate = vertical_ == VerticalOverflow::Truncate;
     settings.lineSpacing = lineSpacing_;
     settings.size = size;
+    settings.bestFit = bestFit_;
+    settings.minFontSize = minFontSize_;
     return settings;
 }
 
@@ -78,6 +105,7 @@ float Text::preferredWidth() {
     TextLayout::Settings settings = SettingsFor(glm::vec2(std::numeric_limits<float>::max()));
     settings.wrap = false;
     settings.truncate = false;
+    settings.bestFit = false;
     measure_.Build(text_, settings);
     return measure_.size().x;
 }
@@ -93,12 +121,11 @@ void Text::Populate(DrawList& list, const UiNode& node) {
     const glm::vec4 color = DrawnColor(node);
     if (color.a <= 0.0f) return;
     const TextLayout& laidOut = LayoutFor(node.rect.size());
-    const std::shared_ptr<Texture>& atlas = font()->atlas();
     for (const TextLayout::Glyph& glyph : laidOut.glyphs()) {
         Rect box = glyph.box;
         box.x += node.rect.x;
         box.y += node.rect.y;
-        list.AddRect(atlas, node.localToScreen, box, glyph.uv, color);
+        list.AddRect(glyph.font->atlas(), node.localToScreen, box, glyph.uv, color);
     }
 }
 

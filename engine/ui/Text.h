@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
@@ -14,7 +15,12 @@ namespace Engine::UI {
 // unless set; loading it may throw FontLoadError the first time a text is
 // laid out). The layout is redone only when the text, its settings or the
 // rectangle's size change. Defaults: size 14, upper left, wrapping, lines
-// that do not fit the height dropped.
+// that do not fit the height dropped, no best fit.
+//
+// A text may show a message (SetMessage): its key's entry in the World's
+// Messages, in the current language, with its arguments put in; Relocalize
+// looks it up again after the language changed. SetText shows a plain
+// string and forgets the message.
 class Text : public Graphic {
 public:
     enum class HorizontalOverflow : std::int32_t { Wrap = 0, Overflow = 1 };
@@ -22,6 +28,10 @@ public:
 
     const std::string& text() const { return text_; }
     void SetText(std::string text);
+    void SetMessage(std::string key, std::vector<std::string> args = {});
+    // The message's key; empty for a plain string.
+    const std::string& messageKey() const { return messageKey_; }
+    void Relocalize();
     // The font in use; loads the default font when none was set.
     const std::shared_ptr<Font>& font();
     void SetFont(std::shared_ptr<Font> font);
@@ -35,6 +45,12 @@ public:
     void SetVerticalOverflow(VerticalOverflow overflow);
     float lineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(float spacing);
+    // Best fit: shrinks the size, down to minSize, until the text fits its
+    // rectangle without breaking a word (whatever the overflow settings).
+    bool bestFit() const { return bestFit_; }
+    void SetBestFit(bool bestFit, float minSize = 1.0f);
+    // The size the text is drawn at for the current rectangle.
+    float shownFontSize();
 
     // The width of the widest line without wrapping, and the height of the
     // text wrapped at the current width, in canvas units.
@@ -51,12 +67,16 @@ private:
     const TextLayout& LayoutFor(const glm::vec2& size);
 
     std::string text_;
+    std::string messageKey_;
+    std::vector<std::string> messageArgs_;
     std::shared_ptr<Font> font_;
     float fontSize_ = 14.0f;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     HorizontalOverflow horizontal_ = HorizontalOverflow::Wrap;
     VerticalOverflow vertical_ = VerticalOverflow::Truncate;
     float lineSpacing_ = 1.0f;
+    bool bestFit_ = false;
+    float minFontSize_ = 1.0f;
 
     TextLayout layout_;
     TextLayout measure_;

@@ -1,0 +1,80 @@
+#include "engine/ui/Messages.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace Engine::UI {
+
+void Messages::SetTable(const std::string& language, Table table) {
+    if (!HasLanguage(language)) order_.push_back(language);
+    tables_[language] = std::move(table);
+    ++version_;
+}
+
+bool Messages::HasLanguage(std::string_view language) const { return tables_.find(language) != tables_.end(); }
+
+const Messages::Table* Messages::TableOf(std::string_view language) const {
+    const auto it = tables_.find(language);
+    return it == tables_.end() ? nullptr : &it->second;
+}
+
+bool Messages::SetLanguage(std::string_view language) {
+    if (!HasLanguage(language)) return false;
+    if (language_ != language) {
+        language_ = std::string(language);
+        ++version_;
+    }
+    return true;
+}
+
+const std::string* Messages::Find(std::string_view language, std::string_view key) const {
+    const Table* table = TableOf(language);
+    if (!table) return nullptr;
+    const auto it = table->find(key);
+    return it == table->end() ? nullptr : &it->second;
+}
+
+void Messages::LogOnce(std::string_view key, const std::string& line) {
+    if (logged_.emplace(language_, std::string(key)).second) Log::Write(line);
+}
+
+std::string Messages::Get(std::string_view key) {
+    if (const std::string* text = Find(language_, key)) return *text;
+    if (const std::string* english = Find(kDefaultLanguage, key)) {
+        LogOnce(key, fmt::format("Text \"{}\" is missing in language \"{}\"; showing the English text", key, language_));
+        return *english;
+    }
+    LogOnce(key, fmt::format("Text \"{}\" is missing in every language; showing its key", key));
+    return std::string(key);
+}
+
+std::string Messages::Format(std::string_view key, const std::vector<std::string>& args) {
+    const std::string pattern = Get(key);
+    std::string out;
+    out.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const std::size_t close = pattern[i] == '{' ? pattern.find('}', i) : std::string::npos;
+        if (close != std::string::npos && close > i + 1 && close - i <= 3) {
+            const std::string_view number(pattern.data() + i + 1, close - i - 1);
+            std::size_t index = 0;
+            bool digits = true;
+            for (char c : number) {
+                digits = digits && c >= '0' && c <= '9';
+                index = index * 10 + static_cast<std::size_t>(c - '0');
+            }
+            if (digits && index < args.size()) {
+                out += args[index];
+                i = close;
+                continue;
+            }
+        }
+        out += pattern[i];
+    }
+    return out;
+}
+
+Messages& Messages::Current() { return World::Current().messages(); }
+
+}  // namespace Engine::UI
