@@ -23,10 +23,12 @@ BoardCameraFraming* BoardCameraFraming::Frame(Engine::Camera& camera, int lines,
 }
 
 BoardCameraFraming::Placement BoardCameraFraming::Fit(float width, float depth, float aspect) {
-    // The bands as shares of the screen's height.
-    const float top = kHudTop / kHudCanvasWidth * aspect;
-    const float bottom = kHudBottom / kHudCanvasWidth * aspect;
-    const float gap = std::max(1.0f - top - bottom, kMinHeightShare);
+    // The bands as shares of the screen's height: one canvas unit is this
+    // share of it.
+    const float unit = std::min(aspect / kHudCanvasWidth, 1.0f / kHudCanvasHeight);
+    const float top = kHudTop * unit;
+    const float bottom = kHudBottom * unit;
+    const float gap = 1.0f - top - bottom;
 
     const float tanHalfWidth = std::tan(glm::radians(kFieldOfView * 0.5f));
     const float tanHalfHeight = tanHalfWidth / aspect;

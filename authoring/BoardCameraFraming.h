@@ -15,11 +15,13 @@ class Camera;
 //
 // The camera keeps a fixed horizontal field of view (a HorizontalCamera
 // beside it turns that into the vertical one for the screen's shape). The
-// HUD's canvas scales with the screen's width, so its bands take a larger
-// share of the height the wider the screen is. On portrait screens the
-// width is the limit: every such shape puts the camera at the same height
-// and the board fills the same share of the width. On squarer and wide
-// screens the gap between the bands is the limit and the camera rises.
+// HUD's canvas expands: it scales by the smaller of width / 1080 and
+// height / 1920, so on screens taller than 9:16 its bands take a share of
+// the height that grows with the width, and on wider ones (landscape
+// windows) a fixed share, with the room to the sides left to the
+// background. On tall screens the width is the limit: every such shape puts
+// the camera at the same height and the board fills the same share of the
+// width. On squarer and wide screens the gap between the bands is the limit.
 //
 // The camera is placed when framed, and again in any frame whose aspect
 // differs from the one it was placed for (a resized window).
@@ -32,9 +34,7 @@ public:
     static constexpr float kHudTop = 440.0f;
     static constexpr float kHudBottom = 360.0f;
     static constexpr float kHudCanvasWidth = 1080.0f;
-    // Where the bands would leave less (landscape screens, which the HUD
-    // does not fit anyway), the board still gets this share of the height.
-    static constexpr float kMinHeightShare = 0.3f;
+    static constexpr float kHudCanvasHeight = 1920.0f;
 
     // Where the camera stands: height above the board, and how far towards
     // +z of the board's centre (which puts the board lower on the screen).

@@ -29,7 +29,9 @@ void AddCamera(GameObject& root, const GameContent& content) {
 
 void AddCanvas(GameObject& root, const GameContent& content) {
     GameObject* canvas = GameObject::Create("MainMenuCanvas", &root.transform());
-    canvas->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(MainMenuSceneBuilder::kCanvasSortingOrder);
+    auto* layout = canvas->AddComponent<Engine::UI::Canvas>();
+    layout->SetSortingOrder(MainMenuSceneBuilder::kCanvasSortingOrder);
+    layout->SetScaleMode(Engine::UI::Canvas::ScaleMode::Expand);
     Engine::UI::RectTransform::Of(*canvas);
     auto& title = UiBuild::Element("Title", *canvas, {0.5f, 0.7f}, {0.0f, 0.0f}, {900.0f, 240.0f});
     UiBuild::Label(title, content.menuLook.texts.loadingTitle, 200.0f, kTitleColor);

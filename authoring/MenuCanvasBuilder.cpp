@@ -279,7 +279,7 @@ Zu::Managers::MenuManager* MenuCanvasBuilder::Build(GameObject& parent, const Me
     world.BeginConstruction();
     const Sprites sprites = MakeSprites(look);
     GameObject* canvasObject = GameObject::Create("MenuCanvas", &parent.transform());
-    canvasObject->AddComponent<Engine::UI::Canvas>();
+    canvasObject->AddComponent<Engine::UI::Canvas>()->SetScaleMode(Engine::UI::Canvas::ScaleMode::Expand);
     auto* menu = canvasObject->AddComponent<Zu::Managers::MenuManager>();
     auto* counter = canvasObject->AddComponent<TemplateHolder>();
     counter->value = CurrencyUITemplate(look, sprites);

@@ -87,7 +87,9 @@ GameObject& HintObject(GameObject& frame, const Hint& hint, const MenuLook& look
 
 TutorialPanel& TutorialPanelBuilder::Build(GameObject& menuCanvas, const MenuLook& look) {
     GameObject& object = UiBuild::Stretched("TutorialPanel", menuCanvas).gameObject();
-    object.AddComponent<Engine::UI::Canvas>()->SetSortingOrder(kSortingOrder);
+    auto* canvas = object.AddComponent<Engine::UI::Canvas>();
+    canvas->SetSortingOrder(kSortingOrder);
+    canvas->SetScaleMode(Engine::UI::Canvas::ScaleMode::Expand);
     object.AddComponent<Engine::UI::CanvasGroup>()->SetAlpha(0.0f);
     auto* panel = object.AddComponent<TutorialPanel>();
     panel->appearTime = look.tutorialPanel.appearTime;

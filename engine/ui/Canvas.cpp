@@ -124,6 +124,8 @@ void Canvas::SetMatchWidthOrHeight(float match) { match_ = std::clamp(match, 0.0
 
 float Canvas::scaleFactor() const {
     const glm::vec2 screen = ScreenSize();
+    if (scaleMode_ == ScaleMode::Expand)
+        return std::min(screen.x / referenceResolution_.x, screen.y / referenceResolution_.y);
     const float byWidth = std::log2(screen.x / referenceResolution_.x);
     const float byHeight = std::log2(screen.y / referenceResolution_.y);
     return std::exp2(byWidth + (byHeight - byWidth) * match_);

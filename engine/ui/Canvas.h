@@ -16,7 +16,9 @@ namespace Engine::UI {
 // resolution (portrait 1080 x 1920 unless set) scaled to the real screen,
 // matching its width, its height or a blend of both (scale =
 // 2^lerp(log2(w / refW), log2(h / refH), match)), so a layout authored for
-// the reference stays in proportion. Its own Transform is kept at the screen
+// the reference stays in proportion. In Expand mode the scale is the smaller
+// of w / refW and h / refH instead: the whole reference rectangle fits on
+// every screen shape and the canvas grows beyond it along the other axis. Its own Transform is kept at the screen
 // centre with that scale, so world space under it is screen pixels.
 //
 // Elements draw in hierarchy order: parents before children, earlier
@@ -36,6 +38,9 @@ public:
     // 0 matches the width, 1 the height.
     float matchWidthOrHeight() const { return match_; }
     void SetMatchWidthOrHeight(float match);
+    enum class ScaleMode { MatchWidthOrHeight, Expand };
+    ScaleMode scaleMode() const { return scaleMode_; }
+    void SetScaleMode(ScaleMode mode) { scaleMode_ = mode; }
 
     // Screen pixels per canvas unit, from the current Screen size.
     float scaleFactor() const;
@@ -67,6 +72,7 @@ private:
     int sortingOrder_ = 0;
     glm::vec2 referenceResolution_{1080.0f, 1920.0f};
     float match_ = 0.0f;
+    ScaleMode scaleMode_ = ScaleMode::MatchWidthOrHeight;
     DrawList drawList_;
 };
 

@@ -38,11 +38,12 @@ void GameScreenFixture::TearDownTestSuite() {
 void GameScreenFixture::SetUp() {
     if (!context_->valid()) GTEST_SKIP() << "no OpenGL ES 3 context: " << context_->error();
     // Before the game boots: its cameras and canvases take the screen size.
-    Engine::Screen::SetResolution(kWidth, kHeight);
+    const glm::ivec2 size = ScreenSize();
+    Engine::Screen::SetResolution(size.x, size.y);
     renderer_ = std::make_unique<Engine::Renderer>();
     ASSERT_TRUE(renderer_->valid());
     Engine::CanvasPass::Install(*renderer_);
-    target_ = std::make_unique<Engine::OffscreenTarget>(kWidth, kHeight);
+    target_ = std::make_unique<Engine::OffscreenTarget>(size.x, size.y);
     ASSERT_TRUE(target_->valid());
 }
 
@@ -80,7 +81,7 @@ void GameScreenFixture::ReachLevelStart() {
 
 Engine::Image GameScreenFixture::Capture(const std::string& name) {
     target_->Bind();
-    renderer_->RenderMain(kWidth, kHeight);
+    renderer_->RenderMain(Engine::Screen::width(), Engine::Screen::height());
     Engine::Image image = target_->ReadPixels();
     Engine::KeepFrame(name, image);
     return image;
@@ -105,8 +106,8 @@ std::optional<PixelRect> GameScreenFixture::ScreenRect(const std::string& path) 
         high = glm::max(high, glm::vec2(c));
     }
     return PixelRect{std::max(0, static_cast<int>(std::floor(low.x))), std::max(0, static_cast<int>(std::floor(low.y))),
-                     std::min(kWidth, static_cast<int>(std::ceil(high.x))),
-                     std::min(kHeight, static_cast<int>(std::ceil(high.y)))};
+                     std::min(Engine::Screen::width(), static_cast<int>(std::ceil(high.x))),
+                     std::min(Engine::Screen::height(), static_cast<int>(std::ceil(high.y)))};
 }
 
 glm::ivec2 GameScreenFixture::NodePixel(int row, int column) const {
@@ -123,15 +124,15 @@ PixelRect GameScreenFixture::BoardRect() const {
     const glm::ivec2 low = glm::min(a, b), high = glm::max(a, b);
     const int columns = std::max(board->ColumnMaxCount - 1, 1);
     const int halfNode = (high.x - low.x) / columns / 2;
-    return {std::max(0, low.x - halfNode), std::max(0, low.y - halfNode), std::min(kWidth, high.x + halfNode),
-            std::min(kHeight, high.y + halfNode)};
+    return {std::max(0, low.x - halfNode), std::max(0, low.y - halfNode),
+            std::min(Engine::Screen::width(), high.x + halfNode), std::min(Engine::Screen::height(), high.y + halfNode)};
 }
 
 glm::vec4 GameScreenFixture::BackgroundAt(int y) {
     const auto* background = Engine::FindObjectOfType<Engine::GradientBackground>();
     if (!background) return glm::vec4(0.0f);
     const Engine::Material& material = *background->material();
-    const float height = (static_cast<float>(y) + 0.5f) / static_cast<float>(kHeight);
+    const float height = (static_cast<float>(y) + 0.5f) / static_cast<float>(Engine::Screen::height());
     return glm::mix(material.GetColor(Engine::Material::kBottomColor), material.GetColor(Engine::Material::kTopColor),
                     height);
 }

@@ -24,7 +24,8 @@ struct PixelRect {
     bool Contains(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
 };
 
-// The real game on a 540 × 960 portrait screen, played headless through
+// The real game on a 540 × 960 portrait screen (or the size a derived
+// fixture's ScreenSize gives), played headless through
 // GameRig and drawn off screen, interface included, whenever a test takes a
 // picture. Pictures are kept as PNGs under TWIRL_RENDER_OUTPUT when it is
 // set. Every test skips, saying why, when no GL context can be made.
@@ -32,6 +33,9 @@ class GameScreenFixture : public testing::Test {
 protected:
     static constexpr int kWidth = 540;
     static constexpr int kHeight = 960;
+
+    // The screen the game boots on, in pixels.
+    virtual glm::ivec2 ScreenSize() const { return {kWidth, kHeight}; }
 
     static void SetUpTestSuite();
     static void TearDownTestSuite();

@@ -147,6 +147,29 @@ TEST_F(RectLayout, ScalesToScreensOtherThanTheReference) {
     }
 }
 
+TEST_F(RectLayout, ExpandFitsTheWholeReferenceOnEveryShape) {
+    struct Case {
+        int width, height;
+        float scale;
+    };
+    const Case cases[] = {
+        {540, 960, 0.5f},           // the reference shape
+        {390, 844, 390.0f / 1080},  // taller: the width is the limit
+        {1280, 720, 0.375f},        // landscape: the height is the limit
+        {2560, 1080, 0.5625f},      {800, 600, 0.3125f},
+    };
+    Canvas& canvas = MakeCanvas();
+    canvas.SetScaleMode(Canvas::ScaleMode::Expand);
+    canvas.SetMatchWidthOrHeight(0.0f);  // ignored in Expand mode
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        Screen::SetResolution(c.width, c.height);
+        EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-4f);
+        EXPECT_GE(canvas.size().x, 1080.0f - 1e-2f);
+        EXPECT_GE(canvas.size().y, 1920.0f - 1e-2f);
+    }
+}
+
 TEST_F(RectLayout, TakesOverMovesMadeThroughTheTransform) {
     Screen::SetResolution(540, 960);  // half scale
     Canvas& canvas = MakeCanvas();

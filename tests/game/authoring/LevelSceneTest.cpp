@@ -25,6 +25,7 @@
 #include "engine/render/GradientBackground.h"
 #include "engine/render/Material.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "framework/core/IInitializable.h"
 #include "framework/core/LevelInitializableCheck.h"
 #include "tests/support/Harness.h"
@@ -126,18 +127,30 @@ std::vector<glm::vec3> BoardCorners(const Engine::Camera& camera, const Board& b
     return pixels;
 }
 
+// Screen pixels per canvas unit of the HUD's canvas (which expands) on the
+// current screen.
+float HudUnit() {
+    auto* object = Engine::GameObject::Create("HudCanvasProbe");
+    auto* canvas = object->AddComponent<Engine::UI::Canvas>();
+    canvas->SetScaleMode(Engine::UI::Canvas::ScaleMode::Expand);
+    const float unit = canvas->scaleFactor();
+    Engine::DestroyImmediate(object);
+    return unit;
+}
+
 // Every corner of the board's outer tiles shows on the screen, clear of the
-// HUD's bands (whose canvas scales with the screen's width), for the shipped
-// sizes and long thin boards, on portrait screens from 3:4 to 9:19.5.
+// HUD's bands, for the shipped sizes and long thin boards, on screens from
+// 9:21 portrait to 21:9 landscape.
 TEST_F(LevelSceneTest, TheCameraFramesTheWholeBoardBetweenTheHudBandsOnEveryScreen) {
     struct Size {
         int lines;
         int columns;
     };
-    const glm::ivec2 screens[] = {{1080, 1920}, {960, 1280}, {720, 1560}};
+    const glm::ivec2 screens[] = {{1080, 1920}, {960, 1280}, {720, 1560}, {540, 1260}, {390, 844},
+                                  {800, 600},   {1280, 720}, {1920, 1080}, {2560, 1080}, {1000, 1000}};
     for (const glm::ivec2 screen : screens) {
         Engine::Screen::SetResolution(screen.x, screen.y);
-        const float unit = static_cast<float>(screen.x) / BoardCameraFraming::kHudCanvasWidth;
+        const float unit = HudUnit();
         const float bottom = BoardCameraFraming::kHudBottom * unit;
         const float top = static_cast<float>(screen.y) - BoardCameraFraming::kHudTop * unit;
         for (const Size c : {Size{5, 5}, Size{8, 8}, Size{12, 3}, Size{3, 12}}) {
@@ -188,15 +201,15 @@ TEST_F(LevelSceneTest, AResizedScreenIsFramedAgainOnTheNextFrame) {
     LoadCustom(7, 7);
     Engine::Camera& camera = *Engine::Camera::main();
     const float portraitHeight = camera.transform().position().y;
-    Engine::Screen::SetResolution(1536, 2048);  // 3:4: the HUD's bands leave less height
+    Engine::Screen::SetResolution(1920, 1080);  // landscape: the height between the bands is the limit
     harness.Step();
     EXPECT_GT(camera.transform().position().y, portraitHeight * 1.2f);
     const auto corners =
         BoardCorners(camera, *Engine::FindObjectOfType<Board>(), 7, 7, content->boardLook.node.tileSize);
-    const float unit = 1536.0f / BoardCameraFraming::kHudCanvasWidth;
+    const float unit = HudUnit();
     for (const glm::vec3& p : corners) {
         EXPECT_GE(p.y, BoardCameraFraming::kHudBottom * unit - 0.5f);
-        EXPECT_LE(p.y, 2048.0f - BoardCameraFraming::kHudTop * unit + 0.5f);
+        EXPECT_LE(p.y, 1080.0f - BoardCameraFraming::kHudTop * unit + 0.5f);
     }
 }
 
