@@ -23,10 +23,22 @@ OffscreenTarget::~OffscreenTarget() {
 bool OffscreenTarget::Create(Buffers& buffers, int width, int height, int samples, bool withDepth) {
     glGenFramebuffers(1, &buffers.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, buffers.framebuffer);
-    glGenRenderbuffers(1, &buffers.color);
-    glBindRenderbuffer(GL_RENDERBUFFER, buffers.color);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers.color);
+    if (samples > 0) {
+        glGenRenderbuffers(1, &buffers.color);
+        glBindRenderbuffer(GL_RENDERBUFFER, buffers.color);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers.color);
+    } else {
+        glGenTextures(1, &buffers.texture);
+        glBindTexture(GL_TEXTURE_2D, buffers.texture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, buffers.texture, 0);
+    }
     if (withDepth) {
         glGenRenderbuffers(1, &buffers.depth);
         glBindRenderbuffer(GL_RENDERBUFFER, buffers.depth);
@@ -40,6 +52,7 @@ bool OffscreenTarget::Create(Buffers& buffers, int width, int height, int sample
 void OffscreenTarget::Destroy(Buffers& buffers) {
     if (buffers.framebuffer != 0) glDeleteFramebuffers(1, &buffers.framebuffer);
     if (buffers.color != 0) glDeleteRenderbuffers(1, &buffers.color);
+    if (buffers.texture != 0) glDeleteTextures(1, &buffers.texture);
     if (buffers.depth != 0) glDeleteRenderbuffers(1, &buffers.depth);
     buffers = {};
 }

@@ -5,8 +5,9 @@
 namespace Engine {
 
 // A framebuffer object to render into without a window: colour and depth,
-// multisampled when asked (and supported), resolved when read back. Needs a
-// current GL context for its whole life.
+// multisampled when asked (and supported), resolved when read back. A
+// single-sampled target keeps its colour in a texture that later passes can
+// sample (colorTexture()). Needs a current GL context for its whole life.
 class OffscreenTarget {
 public:
     OffscreenTarget(int width, int height, int samples = 4);
@@ -22,6 +23,8 @@ public:
     void Bind() const;
     // The framebuffer draws go to, for another target's BlitTo.
     GLuint framebuffer() const { return draw_.framebuffer; }
+    // The colour as a bilinear texture; 0 for a multisampled target.
+    GLuint colorTexture() const { return draw_.texture; }
     // The last frame, rows from the bottom up; reuses into's storage.
     void ReadPixels(Image& into) const;
     Image ReadPixels() const;
@@ -32,7 +35,8 @@ public:
 private:
     struct Buffers {
         GLuint framebuffer = 0;
-        GLuint color = 0;
+        GLuint color = 0;    // a multisampled target's colour...
+        GLuint texture = 0;  // ... or a single-sampled one's
         GLuint depth = 0;
     };
     static bool Create(Buffers& buffers, int width, int height, int samples, bool withDepth);

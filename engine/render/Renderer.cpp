@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -92,6 +93,13 @@ bool Renderer::valid() const { return meshProgram_.valid() && gradientProgram_.v
 std::string Renderer::DeviceName() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name ? name : "";
+}
+
+bool Renderer::SoftwareDevice() {
+    const std::string name = DeviceName();
+    for (const char* software : {"llvmpipe", "softpipe", "SwiftShader"})
+        if (name.find(software) != std::string::npos) return true;
+    return false;
 }
 
 bool Renderer::RenderMain(int width, int height) {

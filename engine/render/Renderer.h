@@ -97,6 +97,10 @@ public:
 
     // The GL_RENDERER string of the current context.
     static std::string DeviceName();
+    // Whether the current context rasterises on the processor (Mesa's
+    // llvmpipe or softpipe, SwiftShader), where every full-screen pass and
+    // every extra sample is paid for by the game's own cores.
+    static bool SoftwareDevice();
 
 private:
     struct Blended {

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/CanvasPass.h"
+#include "engine/render/EdgeFilter.h"
 #include "engine/render/Image.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
@@ -19,6 +20,9 @@ namespace {
 
 constexpr std::uint32_t kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 constexpr float kFirstFrame = 1.0f / 60.0f;
+// Samples per pixel of the frame on a GPU; a software rasteriser smooths
+// edges with an EdgeFilter instead.
+constexpr int kSamples = 4;
 
 // The window only shows finished frames: depth and multisampling live in
 // the frame target, the same on every driver.
@@ -60,11 +64,13 @@ SdlBackend::SdlBackend(const SdlWindowSettings& settings) {
         return;
     }
     CanvasPass::Install(*renderer_);
+    if (Renderer::SoftwareDevice()) edgeFilter_ = std::make_unique<EdgeFilter>();
 }
 
 SdlBackend::~SdlBackend() {
     // GL objects go while the context is still current.
     frame_.reset();
+    edgeFilter_.reset();
     renderer_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
@@ -155,16 +161,27 @@ void SdlBackend::Present(World&) {
     if (!renderer_) return;
     const glm::ivec2 size = drawableSize();
     if (!frame_ || frame_->width() != size.x || frame_->height() != size.y) {
-        frame_ = std::make_unique<OffscreenTarget>(size.x, size.y);
+        frame_ = std::make_unique<OffscreenTarget>(size.x, size.y, edgeFilter_ ? 1 : kSamples);
         renderer_->Invalidate();
     }
     frame_->Bind();
     if (!renderer_->RenderMainIfChanged(size.x, size.y)) return;  // the window still shows this frame
-    frame_->BlitTo(0);
+    if (edgeFilter_)
+        edgeFilter_->Apply(*frame_, 0);
+    else
+        frame_->BlitTo(0);
     SDL_GL_SwapWindow(window_);
 }
 
-Image SdlBackend::Capture() const { return frame_ ? frame_->ReadPixels() : Image(); }
+Image SdlBackend::Capture() const {
+    if (!frame_) return Image();
+    if (!edgeFilter_) return frame_->ReadPixels();
+    const OffscreenTarget shown(frame_->width(), frame_->height(), 1);
+    edgeFilter_->Apply(*frame_, shown.framebuffer());
+    Image image = shown.ReadPixels();
+    frame_->Bind();
+    return image;
+}
 
 void SdlBackend::UpdateScreen() {
     const glm::ivec2 size = drawableSize();

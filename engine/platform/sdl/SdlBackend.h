@@ -12,6 +12,7 @@ union SDL_Event;
 
 namespace Engine {
 
+class EdgeFilter;
 class Image;
 class OffscreenTarget;
 class Renderer;
@@ -33,9 +34,11 @@ struct SdlWindowSettings {
 // mouse events that SDL makes up from touches are ignored. Frames are paced
 // to Time::targetFrameRate when it is set. Present draws the frame through
 // the main camera (after the frame's destruction, so nothing destroyed this
-// frame shows), the interface canvases on top, into a multisampled target
-// of the window's size, copies it to the window and swaps; the same pixels
-// stay readable with Capture(). A frame that would show nothing new (see
+// frame shows), the interface canvases on top, into a target of the
+// window's size, copies it to the window and swaps; the same pixels stay
+// readable with Capture(). The target is multisampled on a GPU; on a
+// software rasteriser it has one sample and the copy goes through an
+// EdgeFilter, which smooths edges for a fraction of the cost. A frame that would show nothing new (see
 // Renderer::RenderMainIfChanged) is neither drawn nor swapped: the window
 // keeps the last one until something changes, the window is resized or
 // exposed.
@@ -78,6 +81,7 @@ private:
     void* context_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<OffscreenTarget> frame_;
+    std::unique_ptr<EdgeFilter> edgeFilter_;  // only on a software rasteriser
     std::string error_;
     std::uint64_t lastTick_ = 0;
     std::int64_t finger_ = 0;

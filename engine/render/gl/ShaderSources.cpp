@@ -113,4 +113,45 @@ void main() {
 }
 )";
 
+const char* const ShaderSources::kEdgeFilterVertex = R"(#version 300 es
+out vec2 v_uv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    v_uv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const ShaderSources::kEdgeFilterFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D u_frame;
+uniform vec2 u_texel;
+in vec2 v_uv;
+out vec4 o_color;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+vec3 At(vec2 offset) { return texture(u_frame, v_uv + offset * u_texel).rgb; }
+void main() {
+    vec3 middle = At(vec2(0.0));
+    float nw = Luma(At(vec2(-1.0, 1.0)));
+    float ne = Luma(At(vec2(1.0, 1.0)));
+    float sw = Luma(At(vec2(-1.0, -1.0)));
+    float se = Luma(At(vec2(1.0, -1.0)));
+    float m = Luma(middle);
+    float low = min(m, min(min(nw, ne), min(sw, se)));
+    float high = max(m, max(max(nw, ne), max(sw, se)));
+    if (high - low < max(0.04, high * 0.125)) {
+        o_color = vec4(middle, 1.0);  // no edge here
+        return;
+    }
+    // Across the luminance gradient is along the edge.
+    vec2 dir = vec2((nw + ne) - (sw + se), (nw + sw) - (ne + se));
+    float reduce = max((nw + ne + sw + se) * (0.25 / 8.0), 1.0 / 128.0);
+    dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), vec2(-8.0), vec2(8.0));
+    vec3 near = 0.5 * (At(dir * (1.0 / 3.0 - 0.5)) + At(dir * (2.0 / 3.0 - 0.5)));
+    vec3 far = near * 0.5 + 0.25 * (At(dir * -0.5) + At(dir * 0.5));
+    float farLuma = Luma(far);
+    o_color = vec4(farLuma < low || farLuma > high ? near : far, 1.0);
+}
+)";
+
 }  // namespace Engine

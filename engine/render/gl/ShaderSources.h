@@ -14,6 +14,11 @@ struct ShaderSources {
     // Textured, vertex-coloured quads: sprites, particles and the interface.
     static const char* const kQuadVertex;
     static const char* const kQuadFragment;
+    // A finished frame copied through an edge-smoothing filter: where the
+    // luminance around a pixel jumps, it blends along the edge (the
+    // approximate anti-aliasing of a single post pass).
+    static const char* const kEdgeFilterVertex;
+    static const char* const kEdgeFilterFragment;
 };
 
 }  // namespace Engine

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/EdgeFilter.h"
+#include "engine/render/MeshBuilder.h"
+#include "tests/render/RenderFixture.h"
+
+namespace Engine {
+namespace {
+
+// The software rasteriser's edge treatment: one sample per pixel, then the
+// filter on the way to the window. Its edges must come out smooth, about as
+// four samples make them, and flat areas exactly as drawn.
+class EdgeFilterTest : public RenderFixture {
+protected:
+    // A red square turned 30 degrees on the clear colour, in a target of `samples`.
+    Image DrawTurnedSquare(int samples, bool filtered) {
+        OffscreenTarget target(width_, height_, samples);
+        target.Bind();
+        renderer_->RenderMain(width_, height_);
+        if (!filtered) return target.ReadPixels();
+        const OffscreenTarget shown(width_, height_, 1);
+        filter_.Apply(target, shown.framebuffer());
+        return shown.ReadPixels();
+    }
+    // Pixels neither the square's red nor the clear colour.
+    int Blended(const Image& image) const {
+        const glm::vec4 clear = renderer_->lighting().clearColor;
+        int count = 0;
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x) {
+                const glm::vec4 p = image.At(x, y);
+                if (ColorDistance(p, {1, 0, 0, 1}) > 0.1f && ColorDistance(p, clear) > 0.1f) ++count;
+            }
+        return count;
+    }
+
+    EdgeFilter filter_;
+};
+
+TEST_F(EdgeFilterTest, EdgesComeOutSmoothAndFlatAreasAsDrawn) {
+    ASSERT_TRUE(filter_.valid());
+    AddCamera({0, 0, -5});
+    MeshRenderer* square = AddMesh("Square", MeshBuilder::Quad(2, 2), {1, 0, 0, 1}, {0, 0, 0}, ShaderKind::Unlit);
+    square->transform().SetEulerAngles({0, 0, 30});
+
+    const Image multisampled = DrawTurnedSquare(4, false);
+    const Image single = DrawTurnedSquare(1, false);
+    const Image filtered = DrawTurnedSquare(1, true);
+
+    KeepFrame("edge_multisampled", multisampled);
+    KeepFrame("edge_single", single);
+    KeepFrame("edge_filtered", filtered);
+    EXPECT_LT(Blended(single), 10) << "one sample per pixel leaves hard steps";
+    // About as many edge pixels in between as four samples make: smooth,
+    // but no wide blur.
+    EXPECT_GT(Blended(filtered), Blended(multisampled) / 2) << "the filter blends along the edges";
+    EXPECT_LT(Blended(filtered), Blended(multisampled) * 3) << "the filter smears";
+    const int cx = width_ / 2, cy = height_ / 2;
+    EXPECT_EQ(filtered.At(cx, cy), single.At(cx, cy)) << "inside the square";
+    EXPECT_EQ(filtered.At(2, 2), single.At(2, 2)) << "the clear colour in a corner";
+}
+
+}  // namespace
+}  // namespace Engine
