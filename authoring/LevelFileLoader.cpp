@@ -7,6 +7,7 @@
 
 #include "authoring/BoardStartInfoFiller.h"
 #include "authoring/ContentValues.h"
+#include "authoring/LevelWinnability.h"
 #include "board/TaskData.h"
 #include "framework/content/ContentFile.h"
 #include "framework/content/ContentNode.h"
@@ -43,11 +44,11 @@ std::string LetterList() {
     return list;
 }
 
-std::shared_ptr<BoardStartInfo> StartBoardOf(const ContentNode& rows, int lines, int columns) {
+LevelWinnability::Cells StartBoardOf(const ContentNode& rows, int lines, int columns) {
     const std::string size = fmt::format("expected {} rows of {} cells, the board's size", lines, columns);
     if (rows.Size() != static_cast<std::size_t>(lines))
         rows.Fail(fmt::format("{} (found {} rows)", size, rows.Size()));
-    std::vector<std::vector<CandyObjectType>> kinds;
+    LevelWinnability::Cells kinds;
     for (std::size_t i = 0; i < rows.Size(); ++i) {
         const ContentNode row = rows.At(i);
         const std::string cells = row.AsString();
@@ -60,7 +61,7 @@ std::shared_ptr<BoardStartInfo> StartBoardOf(const ContentNode& rows, int lines,
             line.push_back(KindOfLetter(cells[j]));
         }
     }
-    return BoardStartInfoFiller::SetBoardStartInfo(kinds);
+    return kinds;
 }
 
 std::vector<TaskInfos> TasksOf(const ContentNode& tasks, const TaskData& taskPictures) {
@@ -121,7 +122,11 @@ LevelFile LevelFileLoader::Read(const ContentNode& root, const TaskData& taskPic
     data.ColorCount = root.Int("ColorCount", 2, kMaxColors);
     data.MoveConvertSpecialCount = root.Int("MoveConvertSpecialCount", 1, 100);
     data.TaskInfos = TasksOf(root.Array("TaskInfos"), taskPictures);
-    if (root.Has("BoardStartInfo"))
-        data.BoardStartInfo = StartBoardOf(root.Array("BoardStartInfo"), level.LineMaxCount, level.ColumnMaxCount);
+    LevelWinnability::Cells cells;
+    if (root.Has("BoardStartInfo")) {
+        cells = StartBoardOf(root.Array("BoardStartInfo"), level.LineMaxCount, level.ColumnMaxCount);
+        data.BoardStartInfo = BoardStartInfoFiller::SetBoardStartInfo(cells);
+    }
+    LevelWinnability::Check(root, level, cells);
     return level;
 }

@@ -32,6 +32,7 @@
 #include "framework/scenes/LevelPrefab.h"
 #include "rules/CameraShakeFeedback.h"
 #include "rules/FeedbackListener.h"
+#include "rules/BoardStuckCheck.h"
 #include "rules/LevelStartController.h"
 #include "rules/LevelWinLoseListener.h"
 #include "skills/BoardSpecialCandyMoveController.h"
@@ -137,6 +138,7 @@ void AddRules(GameObject& root, const LevelFile& level, CameraShakeFeedback& sha
     selection->selectableObjectLayer = Engine::LayerMask::Of({BoardLayers::Selectable});
     selection->groundLayer = Engine::LayerMask::Of({BoardLayers::Ground});
     selection->nodeLayer = Engine::LayerMask::Of({BoardLayers::Node});
+    Add<BoardStuckCheck>(root, "BoardStuckCheck");
 }
 
 // The layout builder puts the buttons after the nodes, in creation order.

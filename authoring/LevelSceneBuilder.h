@@ -15,7 +15,8 @@ struct LevelFile;
 //   RotateButtonSpecialTaskCheck, BoardMatchController, BoardFlowChecker,
 //   BoardSpecialCandyMoveController, ExplosionNodeContactCheckWithSpecialTask,
 //   LevelWinLoseListener, LevelStartController, FeedbackListener,
-//   PuzzleSelectSystem, and on a tutorial level Tutorial0 last.
+//   PuzzleSelectSystem, BoardStuckCheck, and on a tutorial level Tutorial0
+//   last.
 //
 // GameClassesReferences comes first of the level's components, Board
 // before the three that read it; the camera stands before the selection,

@@ -1,0 +1,71 @@
+#include "authoring/LevelWinnability.h"
+
+#include <string>
+
+#include <fmt/format.h>
+
+#include "authoring/LevelFile.h"
+#include "framework/content/ContentNode.h"
+
+using Zu::Data::ContentNode;
+
+namespace {
+
+bool IsSpecialTask(CandyObjectType kind) {
+    return kind >= CandyObjectType::BoxOneSpecialTaskCandy && kind <= CandyObjectType::PlateSpecialTaskCandy;
+}
+
+bool IsColour(CandyObjectType kind) {
+    return kind >= CandyObjectType::RedCandy && kind <= CandyObjectType::PurpleCandy;
+}
+
+int ColourIndex(CandyObjectType kind) {
+    return static_cast<int>(kind) - static_cast<int>(CandyObjectType::RedCandy);
+}
+
+int CountOf(const LevelWinnability::Cells& cells, CandyObjectType kind) {
+    int count = 0;
+    for (const auto& row : cells)
+        for (const CandyObjectType cell : row) count += cell == kind ? 1 : 0;
+    return count;
+}
+
+// The layout builder's buttons: the lower-left node (i, j) with i and j both
+// even or both odd, serving (i, j), (i, j+1), (i+1, j+1), (i+1, j).
+bool AnyButtonOpen(const LevelWinnability::Cells& cells) {
+    for (std::size_t i = 0; i + 1 < cells.size(); ++i)
+        for (std::size_t j = 0; j + 1 < cells[i].size(); ++j) {
+            if (i % 2 != j % 2) continue;
+            const bool closed = IsSpecialTask(cells[i][j]) || IsSpecialTask(cells[i][j + 1]) ||
+                                IsSpecialTask(cells[i + 1][j + 1]) || IsSpecialTask(cells[i + 1][j]);
+            if (!closed) return true;
+        }
+    return false;
+}
+
+void CheckTask(const ContentNode& task, const TaskInfos& info, int colorCount, const LevelWinnability::Cells& cells) {
+    const CandyObjectType kind = info.TargetCandyObjectType;
+    const int onBoard = CountOf(cells, kind);
+    if (onBoard >= info.TargetCount) return;
+    const ContentNode count = task.Member("TargetCount", "");
+    if (IsSpecialTask(kind))
+        count.Fail(fmt::format("expected at most {}, the number of this kind on the starting board; refills bring "
+                               "none",
+                               onBoard));
+    if (IsColour(kind) && ColourIndex(kind) >= colorCount)
+        count.Fail(fmt::format("expected at most {}, the number of this colour on the starting board; with "
+                               "ColorCount {} the level never draws it",
+                               onBoard, colorCount));
+}
+
+}  // namespace
+
+void LevelWinnability::Check(const ContentNode& root, const LevelFile& level, const Cells& cells) {
+    if (!cells.empty() && !AnyButtonOpen(cells))
+        root.Member("BoardStartInfo", "")
+            .Fail("expected a rotate button open at the start: every button has a box, balloon or plate on one of "
+                  "its nodes, so no move is possible");
+    const ContentNode tasks = root.Array("TaskInfos");
+    const std::vector<TaskInfos>& infos = level.Data->TaskInfos;
+    for (std::size_t i = 0; i < infos.size(); ++i) CheckTask(tasks.At(i), infos[i], level.Data->ColorCount, cells);
+}
