@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -52,6 +53,26 @@ std::unique_ptr<ScriptPlayer> LoadScript(const std::string& path) {
         return nullptr;
     }
     return std::make_unique<ScriptPlayer>(std::move(*actions));
+}
+
+constexpr int kMinWindowSide = 200;
+constexpr int kMaxWindowSide = 16384;
+
+// The window opens at the size it had when the game last closed, unless
+// --size asks for another.
+constexpr const char* kWindowWidthKey = "WindowWidth";
+constexpr const char* kWindowHeightKey = "WindowHeight";
+
+void RememberedWindowSize(Engine::PlayerStore& store, Engine::SdlWindowSettings& settings) {
+    if (!store.HasKey(kWindowWidthKey) || !store.HasKey(kWindowHeightKey)) return;
+    settings.width = std::clamp(store.GetInt(kWindowWidthKey, settings.width), kMinWindowSide, kMaxWindowSide);
+    settings.height = std::clamp(store.GetInt(kWindowHeightKey, settings.height), kMinWindowSide, kMaxWindowSide);
+}
+
+void RememberWindowSize(Engine::PlayerStore& store, const Engine::SdlBackend& window) {
+    const glm::ivec2 size = window.windowedSize();
+    store.SetInt(kWindowWidthKey, size.x);
+    store.SetInt(kWindowHeightKey, size.y);
 }
 
 // Runs on a fixed clock, so the picture shows the same moment on any machine.
@@ -128,6 +149,8 @@ int main(int argc, char** argv) {
     if (line->width > 0) {
         settings.width = line->width;
         settings.height = line->height;
+    } else if (line->screenshot.empty()) {
+        RememberedWindowSize(world.store(), settings);
     }
     Engine::SdlBackend window(settings);
     if (!window.valid()) {
@@ -140,5 +163,6 @@ int main(int argc, char** argv) {
     if (!line->screenshot.empty()) return RunForScreenshot(world, window, limits, line->screenshot, script.get(), &tracer);
     ScriptedBackend backend(window, script.get(), &tracer);
     Engine::RunFrameLoop(world, backend, limits);
+    RememberWindowSize(world.store(), window);
     return 0;
 }

@@ -41,10 +41,18 @@ Input::~Input() = default;
 void Input::QueuePointerDown(const glm::vec2& pixel) { queue_.push_back({Kind::Down, pixel}); }
 void Input::QueuePointerMove(const glm::vec2& pixel) { queue_.push_back({Kind::Move, pixel}); }
 void Input::QueuePointerUp(const glm::vec2& pixel) { queue_.push_back({Kind::Up, pixel}); }
+void Input::QueueKeyDown(Key key, bool shift) { queue_.push_back({Kind::Key, glm::vec2(0.0f), {key, shift}}); }
+
+bool Input::KeyDownThisFrame(Key key) const {
+    for (const KeyPress& press : keys_)
+        if (press.key == key) return true;
+    return false;
+}
 
 void Input::BeginFrame() {
     downThisFrame_ = false;
     upThisFrame_ = false;
+    keys_.clear();
     applying_.swap(queue_);
     for (const Event& event : applying_) Apply(event);
     applying_.clear();
@@ -61,6 +69,10 @@ void Input::Apply(const Event& event) {
         case Kind::Up:
             if (held_) Release(event.pixel);
             break;
+        case Kind::Key:
+            keys_.push_back(event.key);
+            keyMode_ = true;
+            break;
     }
 }
 
@@ -70,6 +82,7 @@ void Input::Press(const glm::vec2& pixel) {
     pressPosition_ = pixel;
     held_ = true;
     downThisFrame_ = true;
+    keyMode_ = false;
     pressed_ = Hit(pixel);
     pressTaken_ = static_cast<bool>(pressed_);
     const PointerEventData data = Data();
@@ -96,6 +109,14 @@ void Input::Release(const glm::vec2& pixel) {
     GameObject* clicked = HandlerObject<IPointerClickHandler>(pressed.Get());
     if (clicked && clicked == HandlerObject<IPointerClickHandler>(Hit(pixel)))
         Send<IPointerClickHandler>(clicked, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+}
+
+void Input::Activate(GameObject& element, const glm::vec2& pixel) {
+    const PointerEventData data{pixel, pixel, glm::vec2(0.0f)};
+    const Ref<GameObject> target(&element);
+    Send<IPointerDownHandler>(target.Get(), [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    Send<IPointerUpHandler>(target.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    Send<IPointerClickHandler>(target.Get(), [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
 }
 
 GameObject* Input::Hit(const glm::vec2& pixel) const { return raycaster_ ? raycaster_->RaycastPointer(pixel) : nullptr; }

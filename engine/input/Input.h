@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Ref.h"
+#include "engine/input/Key.h"
 #include "engine/input/PointerEventData.h"
 
 namespace Engine {
@@ -22,6 +23,10 @@ class PointerRaycaster;
 //   found through the installed PointerRaycaster.
 // A down while already held, or an up while not held, is ignored. Events
 // queued during BeginFrame (by a handler) wait for the next frame.
+//
+// Key presses queue the same way and answer for the frame that applies
+// them. A key press puts the input in key mode (a focus shows), a pointer
+// press takes it out again.
 class Input {
 public:
     Input();
@@ -33,6 +38,8 @@ public:
     void QueuePointerDown(const glm::vec2& pixel);
     void QueuePointerMove(const glm::vec2& pixel);
     void QueuePointerUp(const glm::vec2& pixel);
+    // shift: held with Shift (Tab goes backwards).
+    void QueueKeyDown(Key key, bool shift = false);
 
     void BeginFrame();
 
@@ -48,15 +55,29 @@ public:
     // Camera::ScreenPointToRay).
     glm::vec3 Position() const { return glm::vec3(position_, 0.0f); }
 
+    struct KeyPress {
+        Key key;
+        bool shift;
+    };
+    // The keys pressed since the last frame, in order.
+    const std::vector<KeyPress>& KeysThisFrame() const { return keys_; }
+    bool KeyDownThisFrame(Key key) const;
+    // What a key does to a focused element: its down, up and click handlers
+    // run as for a tap at pixel; the pointer itself stays where it is.
+    void Activate(GameObject& element, const glm::vec2& pixel);
+    // A key was pressed after the last pointer press.
+    bool KeyMode() const { return keyMode_; }
+
     // The user interface installs its raycaster; null removes it. The
     // raycaster must outlive its installation.
     void SetPointerRaycaster(PointerRaycaster* raycaster) { raycaster_ = raycaster; }
 
 private:
-    enum class Kind { Down, Move, Up };
+    enum class Kind { Down, Move, Up, Key };
     struct Event {
         Kind kind;
         glm::vec2 pixel;
+        KeyPress key{Key::Enter, false};
     };
 
     void Apply(const Event& event);
@@ -68,6 +89,8 @@ private:
 
     std::vector<Event> queue_;
     std::vector<Event> applying_;
+    std::vector<KeyPress> keys_;
+    bool keyMode_ = false;
     PointerRaycaster* raycaster_ = nullptr;
     bool downThisFrame_ = false;
     bool upThisFrame_ = false;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include "engine/store/SqliteStore.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TwirlProcess.h"
 
@@ -41,6 +42,23 @@ TEST_F(TwirlBinaryTest, TenFramesExitCleanlyAndLeaveTheStoreInTheDataDir) {
     ASSERT_TRUE(run.exited) << run.output;
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(fs::is_regular_file(data / "store.sqlite3"));
+}
+
+TEST_F(TwirlBinaryTest, TheWindowSizeIsRememberedForTheNextRun) {
+    const auto stored = [this](const char* key) {
+        std::string error;
+        auto store = Engine::SqliteStore::Open(data / "store.sqlite3", &error);
+        return store ? store->GetInt(key, -1) : -2;
+    };
+    Outcome run = Twirl({"--frames", "10", "--size", "640x480", "--data-dir", data.string()});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(stored("WindowWidth"), 640);
+    EXPECT_EQ(stored("WindowHeight"), 480);
+    // Without --size the window opens at that size and keeps it.
+    run = Twirl({"--frames", "10", "--data-dir", data.string()});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(stored("WindowWidth"), 640);
+    EXPECT_EQ(stored("WindowHeight"), 480);
 }
 
 TEST_F(TwirlBinaryTest, AHeadlessRunNeedsNoDisplayAndLeaksNothing) {

@@ -93,6 +93,79 @@ TEST_F(SdlBackendTest, TheWindowSetsTheScreenSize) {
     EXPECT_EQ(Screen::height(), 400);
 }
 
+TEST_F(SdlBackendTest, TheWindowedSizeIsKeptForTheNextRun) {
+    backend_->SetWindowSize(700, 500);
+    EXPECT_EQ(backend_->windowedSize(), glm::ivec2(700, 500));
+}
+
+TEST_F(SdlBackendTest, KeysAndGamepadButtonsBecomeTheGamesKeys) {
+    struct Case {
+        Uint32 type;
+        int code;
+        Uint16 mod;
+        Key key;
+        bool shift;
+    };
+    const Case cases[] = {
+        {SDL_KEYDOWN, SDLK_LEFT, KMOD_NONE, Key::Left, false},
+        {SDL_KEYDOWN, SDLK_RETURN, KMOD_NONE, Key::Enter, false},
+        {SDL_KEYDOWN, SDLK_TAB, KMOD_LSHIFT, Key::Tab, true},
+        {SDL_KEYDOWN, SDLK_ESCAPE, KMOD_NONE, Key::Escape, false},
+        {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_UP, 0, Key::Up, false},
+        {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A, 0, Key::Enter, false},
+        {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B, 0, Key::Back, false},
+        {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START, 0, Key::Start, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        SDL_Event e{};
+        e.type = c.type;
+        if (c.type == SDL_KEYDOWN) {
+            e.key.keysym.sym = c.code;
+            e.key.keysym.mod = c.mod;
+        } else {
+            e.cbutton.button = static_cast<Uint8>(c.code);
+        }
+        Push(e);
+        Step();
+        ASSERT_EQ(world_.input().KeysThisFrame().size(), 1u);
+        EXPECT_EQ(world_.input().KeysThisFrame()[0].key, c.key);
+        EXPECT_EQ(world_.input().KeysThisFrame()[0].shift, c.shift);
+    }
+}
+
+TEST_F(SdlBackendTest, TheStickPressesAnArrowOnceUntilItComesBack) {
+    const auto axis = [](Uint8 which, Sint16 value) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.axis = which;
+        e.caxis.value = value;
+        return e;
+    };
+    Push(axis(SDL_CONTROLLER_AXIS_LEFTX, 30000));
+    Push(axis(SDL_CONTROLLER_AXIS_LEFTX, 32000));  // still pushed: no second press
+    Step();
+    ASSERT_EQ(world_.input().KeysThisFrame().size(), 1u);
+    EXPECT_EQ(world_.input().KeysThisFrame()[0].key, Key::Right);
+    Push(axis(SDL_CONTROLLER_AXIS_LEFTX, 0));
+    Push(axis(SDL_CONTROLLER_AXIS_LEFTY, -30000));
+    Step();
+    ASSERT_EQ(world_.input().KeysThisFrame().size(), 1u);
+    EXPECT_EQ(world_.input().KeysThisFrame()[0].key, Key::Up);
+}
+
+TEST_F(SdlBackendTest, F11AndAltEnterSwitchFullscreenAndAreNotGameKeys) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_F11;
+    Push(e);
+    e.key.keysym.sym = SDLK_RETURN;
+    e.key.keysym.mod = KMOD_LALT;
+    Push(e);
+    Step();
+    EXPECT_TRUE(world_.input().KeysThisFrame().empty());
+}
+
 TEST_F(SdlBackendTest, TheMouseDrivesThePointerInPixelsFromTheBottomLeft) {
     Push(Mouse(SDL_MOUSEBUTTONDOWN, 10, 20));
     Step();

@@ -18,7 +18,7 @@ namespace Engine {
 
 namespace {
 
-constexpr std::uint32_t kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+constexpr std::uint32_t kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
 constexpr float kFirstFrame = 1.0f / 60.0f;
 // Samples per pixel of the frame on a GPU; a software rasteriser smooths
 // edges with an EdgeFilter instead.
@@ -56,6 +56,7 @@ SdlBackend::SdlBackend(const SdlWindowSettings& settings) {
         return;
     }
     SDL_GL_SetSwapInterval(0);
+    windowedSize_ = {settings.width, settings.height};
     UpdateScreen();
     renderer_ = std::make_unique<Renderer>();
     if (!renderer_->valid()) {
@@ -87,7 +88,7 @@ glm::ivec2 SdlBackend::drawableSize() const {
 void SdlBackend::SetWindowSize(int width, int height) {
     if (!window_) return;
     SDL_SetWindowSize(window_, width, height);
-    UpdateScreen();
+    WindowResized();
 }
 
 bool SdlBackend::PollEvents(World& world) {
@@ -101,7 +102,7 @@ void SdlBackend::Handle(World& world, const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: closed_ = true; break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreen();
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) WindowResized();
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED && renderer_) renderer_->Invalidate();
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
             break;
@@ -118,6 +119,14 @@ void SdlBackend::Handle(World& world, const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
             input.QueuePointerMove(FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            break;
+        case SDL_KEYDOWN: HandleKey(input, event.key); break;
+        case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(event.cdevice.which); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            if (const auto key = SdlInputMap::ButtonOf(event.cbutton.button)) input.QueueKeyDown(*key);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (const auto key = inputMap_.StickMoved(event.caxis.axis, event.caxis.value)) input.QueueKeyDown(*key);
             break;
         case SDL_FINGERDOWN:
             if (fingerDown_) break;  // only the first finger is the pointer
@@ -181,6 +190,33 @@ Image SdlBackend::Capture() const {
     Image image = shown.ReadPixels();
     frame_->Bind();
     return image;
+}
+
+void SdlBackend::HandleKey(Input& input, const SDL_KeyboardEvent& key) {
+    const SDL_Keycode sym = key.keysym.sym;
+    if (sym == SDLK_F11 || (sym == SDLK_RETURN && (key.keysym.mod & KMOD_ALT))) {
+        if (!key.repeat) ToggleFullscreen();
+        return;
+    }
+    const auto mapped = SdlInputMap::KeyOf(sym);
+    // Held arrows repeat; the other keys act once per press.
+    const bool arrow = mapped && (*mapped == Key::Left || *mapped == Key::Right || *mapped == Key::Up ||
+                                  *mapped == Key::Down);
+    if (mapped && (!key.repeat || arrow)) input.QueueKeyDown(*mapped, (key.keysym.mod & KMOD_SHIFT) != 0);
+}
+
+bool SdlBackend::fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlBackend::ToggleFullscreen() {
+    if (window_) SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    UpdateScreen();
+}
+
+void SdlBackend::WindowResized() {
+    if (!fullscreen()) SDL_GetWindowSize(window_, &windowedSize_.x, &windowedSize_.y);
+    UpdateScreen();
 }
 
 void SdlBackend::UpdateScreen() {

@@ -6,14 +6,17 @@
 #include <glm/glm.hpp>
 
 #include "engine/platform/Backend.h"
+#include "engine/platform/sdl/SdlInputMap.h"
 
 struct SDL_Window;
 union SDL_Event;
+struct SDL_KeyboardEvent;
 
 namespace Engine {
 
 class EdgeFilter;
 class Image;
+class Input;
 class OffscreenTarget;
 class Renderer;
 
@@ -31,7 +34,10 @@ struct SdlWindowSettings {
 // The desktop: an SDL2 window (resizable, high-density aware) with an OpenGL
 // ES 3.0 context and vertical sync off. Mouse and touch both drive the
 // pointer: the left button, or the first finger down until it lifts;
-// mouse events that SDL makes up from touches are ignored. Frames are paced
+// mouse events that SDL makes up from touches are ignored. The keyboard and
+// game controllers (SDL's game controller API, opened as they are plugged
+// in) give the Keys of SdlInputMap; F11 and Alt+Enter switch between the
+// window and fullscreen, which the game never sees. Frames are paced
 // to Time::targetFrameRate when it is set. Present draws the frame through
 // the main camera (after the frame's destruction, so nothing destroyed this
 // frame shows), the interface canvases on top, into a target of the
@@ -61,6 +67,10 @@ public:
     // Drawable size in pixels (larger than the window on dense displays).
     glm::ivec2 drawableSize() const;
     void SetWindowSize(int width, int height);
+    // The window's size in points the last time it was not fullscreen.
+    glm::ivec2 windowedSize() const { return windowedSize_; }
+    bool fullscreen() const;
+    void ToggleFullscreen();
 
     // The frame last presented, rows from the bottom up; empty before one.
     Image Capture() const;
@@ -71,6 +81,8 @@ public:
 
 private:
     void Handle(World& world, const SDL_Event& event);
+    void HandleKey(Input& input, const SDL_KeyboardEvent& key);
+    void WindowResized();
     void UpdateScreen();
     // Window points (origin top left) to drawable pixels (origin bottom left).
     glm::vec2 FromWindow(float x, float y) const;
@@ -87,6 +99,8 @@ private:
     std::int64_t finger_ = 0;
     bool fingerDown_ = false;
     bool closed_ = false;
+    glm::ivec2 windowedSize_{0};
+    SdlInputMap inputMap_;
 };
 
 }  // namespace Engine
