@@ -80,7 +80,7 @@ struct Sheet {
 
 std::shared_ptr<Engine::Sprite> Painted(int pixels, const std::function<void(Sheet&, glm::vec2)>& paint) {
     const float texel = 1.0f / static_cast<float>(pixels);
-    auto texture = Engine::Texture::FromFunction(pixels, pixels, [&](glm::vec2 uv) {
+    auto texture = Engine::Texture::FromFunction(pixels, pixels, [=](glm::vec2 uv) {
         Sheet sheet{texel};
         paint(sheet, uv);
         return sheet.colour;
@@ -149,7 +149,7 @@ void Rimmed(Sheet& sheet, float distance, float body) {
 std::shared_ptr<Engine::Sprite> CandyEmblem(const CandyMeshes::Silhouette& silhouette, int pixels) {
     const Fitted fitted = FitToIcon(silhouette.outline, 0.86f);
     const float hole = silhouette.holeDiameter * fitted.scale * 0.5f;
-    return Painted(pixels, [&](Sheet& sheet, glm::vec2 p) {
+    return Painted(pixels, [=](Sheet& sheet, glm::vec2 p) {
         float d = Polygon(p, fitted.corners);
         if (hole > 0.0f) d = std::max(d, -Disc(p, glm::vec2(0.5f), hole));
         sheet.Paint(d, kRimTone);
@@ -287,7 +287,7 @@ std::shared_ptr<Engine::Sprite> HudSprites::TaskPicture(CandyObjectType kind, in
 }
 
 std::shared_ptr<Engine::Sprite> HudSprites::Bomb(int pixels, const IconColors& colors) {
-    return Painted(pixels, [&](Sheet& sheet, glm::vec2 p) {
+    return Painted(pixels, [=](Sheet& sheet, glm::vec2 p) {
         const glm::vec2 centre{0.45f, 0.42f};
         const float body = Disc(p, centre, 0.33f);
         sheet.Paint(body, colors.body);
@@ -305,7 +305,7 @@ std::shared_ptr<Engine::Sprite> HudSprites::Bomb(int pixels, const IconColors& c
 }
 
 std::shared_ptr<Engine::Sprite> HudSprites::Rocket(int pixels, const IconColors& colors) {
-    return Painted(pixels, [&](Sheet& sheet, glm::vec2 uv) {
+    return Painted(pixels, [=](Sheet& sheet, glm::vec2 uv) {
         // Drawn pointing up, then turned to fly to the upper right.
         const glm::vec2 p = Turned(uv, glm::vec2(0.5f), glm::radians(45.0f));
         sheet.Paint(Ellipse(p, {0.0f, -0.29f}, {0.075f, 0.13f}), colors.flame);
@@ -322,5 +322,5 @@ std::shared_ptr<Engine::Sprite> HudSprites::Rocket(int pixels, const IconColors&
 
 std::shared_ptr<Engine::Sprite> HudSprites::Star(int pixels) {
     const Fitted star = FitToIcon(Engine::Outline::Star(5, 1.0f, 0.48f), 0.94f);
-    return Painted(pixels, [&](Sheet& sheet, glm::vec2 p) { sheet.Paint(Polygon(p, star.corners), kLightTone); });
+    return Painted(pixels, [=](Sheet& sheet, glm::vec2 p) { sheet.Paint(Polygon(p, star.corners), kLightTone); });
 }
