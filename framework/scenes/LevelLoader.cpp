@@ -13,7 +13,7 @@
 namespace Zu::Managers::Scene {
 
 void LevelLoader::Awake() {
-    if (levelManager) levelManager->Initialize();
+    if (levelManager) levelManager->Initialize(*this);
 }
 
 void LevelLoader::LoadLevel(const Zu::Utility::SceneReference& levelScene, Engine::LoadSceneMode mode,
@@ -40,8 +40,10 @@ Engine::Subscription LevelLoader::LoadLevelRoutine(const Zu::Utility::SceneRefer
 void LevelLoader::UnloadLevel() { UnloadLevelRoutine(); }
 
 Engine::Subscription LevelLoader::UnloadLevelRoutine() {
-    return Engine::Rx::Timer(1.0, *this, [] {
-        Engine::World::Current().scenes().UnloadSceneAsync("LevelLoaderScene");
+    return Engine::Rx::Timer(1.0, *this, [this] {
+        // Its own scene: another loader scene of a later load may be loaded
+        // beside it, and must stay until its own second is over.
+        if (Engine::Scene* own = gameObject().scene()) Engine::World::Current().scenes().UnloadSceneAsync(*own);
         Zu::Managers::Events::EventRunner::LoadSceneFinish();
     });
 }

@@ -17,7 +17,7 @@ namespace Zu::Managers::Scene {
 // routines that load that scene and take the loader scene away again.
 class LevelLoader : public Engine::Behaviour {
 public:
-    // Runs levelManager->Initialize().
+    // Runs levelManager->Initialize(*this).
     void Awake() override;
 
     void LoadLevel(const Zu::Utility::SceneReference& levelScene, Engine::LoadSceneMode mode,
@@ -30,8 +30,8 @@ public:
     Engine::Subscription LoadLevelRoutine(const Zu::Utility::SceneReference& prefabLevelScene,
                                           Engine::LoadSceneMode mode, std::function<void()> callback);
     void UnloadLevel();
-    // After 1 s of game time: starts unloading "LevelLoaderScene" and raises
-    // LoadSceneFinish.
+    // After 1 s of game time: starts unloading this loader's own scene
+    // ("LevelLoaderScene") and raises LoadSceneFinish.
     Engine::Subscription UnloadLevelRoutine();
 
     Zu::Managers::LevelManager* levelManager = nullptr;  // authored

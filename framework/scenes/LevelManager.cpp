@@ -1,7 +1,6 @@
 #include "framework/scenes/LevelManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Query.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/store/PlayerStore.h"
@@ -19,7 +18,8 @@ Engine::PlayerStore& Store() { return Engine::World::Current().store(); }
 
 }  // namespace
 
-void LevelManager::Initialize() {
+void LevelManager::Initialize(Scene::LevelLoader& loader) {
+    levelLoader = &loader;
     levelId = Store().GetInt("Level", 0);
     if (Store().HasKey("LevelList")) {
         ReadStoredList();
@@ -57,7 +57,6 @@ void LevelManager::CreateLevelList() {
 }
 
 void LevelManager::LoadLevel() {
-    levelLoader = Engine::FindObjectOfType<Scene::LevelLoader>();
     if (levelType == LevelTypes::Scene) {
         MainManager* hub = MainManager::Instance();
         if (!hub->LastLoadedScene().empty())

@@ -33,16 +33,19 @@ class LevelLoader;
 // chosen, are rebuilt as the plain order 0 .. n-1 with a log line.
 class LevelManager {
 public:
-    // Run by each new loader: reads "Level" and "LevelList" (creating the
-    // list, with the line "Create level List", when there is none; rebuilding
-    // it in the first pass when the number of levels changed), then LoadLevel.
-    void Initialize();
+    // Run by each new loader with itself: reads "Level" and "LevelList"
+    // (creating the list, with the line "Create level List", when there is
+    // none; rebuilding it in the first pass when the number of levels
+    // changed), then LoadLevel through that loader. Not the first loader
+    // found: a play pressed within a second of the last load finds the last
+    // loader scene still there, and the load is the new loader's.
+    void Initialize(Scene::LevelLoader& loader);
     // The plain order 0 .. n-1 for n level scenes (Scene) or templates
     // (Prefab), empty for None; stored at once.
     void CreateLevelList();
     // For Scene levels: unloads the last loaded scene and loads the next one
-    // (by the scene-load check) through the loader. In every case the loader
-    // scene unloads itself one second later.
+    // (by the scene-load check) through the loader of the last Initialize.
+    // In every case that loader's scene unloads itself one second later.
     void LoadLevel();
     // "Scenes/Forest/Level1.scene" gives "Level1".
     static std::string NameFromPath(std::string_view buildPath);
