@@ -6,7 +6,10 @@
 
 namespace Zu::Utility {
 
-HapticControllerZu::HapticControllerZu() : hapticPlayer(std::make_unique<DesktopHapticPlayer>()) {}
+HapticControllerZu::HapticControllerZu() {
+    if (playerFactory) hapticPlayer = playerFactory();
+    if (!hapticPlayer) hapticPlayer = std::make_unique<DesktopHapticPlayer>();
+}
 
 void HapticControllerZu::Vibrate(HapticPreset hapticType) {
     const Zu::Managers::SettingsManager* settings = Zu::Managers::MainManager::Instance()->SettingsManager();

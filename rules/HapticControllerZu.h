@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "framework/core/MonoSingleton.h"
@@ -14,17 +15,22 @@ namespace Zu::Utility {
 // The device is behind IHapticPlayer; the desktop form is the default.
 class HapticControllerZu : public MonoSingleton<HapticControllerZu> {
 public:
+    using PlayerFactory = std::function<std::unique_ptr<IHapticPlayer>()>;
+
     HapticControllerZu();
+
+    // Makes the device of every controller created from now on (the
+    // controller lives in a scene and is made again after a scene change); a
+    // phone or browser build sets it once at start-up. Empty brings back the
+    // desktop form.
+    static void SetPlayerFactory(PlayerFactory factory) { playerFactory = std::move(factory); }
 
     void Vibrate(HapticPreset hapticType);
 
     IHapticPlayer& HapticPlayer() const { return *hapticPlayer; }
-    // A phone build puts its own device here; null keeps the current one.
-    void SetHapticPlayer(std::unique_ptr<IHapticPlayer> player) {
-        if (player) hapticPlayer = std::move(player);
-    }
 
 private:
+    static inline PlayerFactory playerFactory;
     std::unique_ptr<IHapticPlayer> hapticPlayer;
 };
 

@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/web/browser/WebBackend.h"
 #include "engine/store/PlayerStore.h"
+#include "engine/time/Time.h"
 #include "framework/events/EventManager.h"
 #include "framework/events/IntArgs.h"
 #include "framework/events/LevelLoadedArgs.h"
@@ -99,7 +100,10 @@ std::string TestProbe::State() {
                {"level", store.GetInt("Level", 0)},
                {"coins", store.GetInt("Currency0", 0)},
                {"openButtons", OpenButtons()},
-               {"audio", probe.backend->audioState()}};
+               {"audio", probe.backend->audioState()},
+               {"paused", probe.backend->paused()},
+               {"time", Engine::Time::time()},
+               {"frame", Engine::Time::frameCount()}};
     return state.dump();
 }
 

@@ -16,11 +16,14 @@ class World;
 // and answers the page's hooks (index.html wraps them as Module.twirlState,
 // Module.twirlPoint and Module.twirlRotateButton) with JSON:
 //   State()            {"scene":"Level","moves":1,"movesLeft":19,"level":0,
-//                       "coins":0,"openButtons":[0],"audio":"running"}
+//                       "coins":0,"openButtons":[0],"audio":"running",
+//                       "paused":false,"time":12.5,"frame":750}
 //   ElementPoint(name) {"x":..,"y":..}: the centre of the named interface
 //                      element in the page's CSS pixels, or null
 //   RotateButtonPoint(index)  the same for a rotate button of the board
-// "level" and "coins" are what the store holds ("Level", "Currency0").
+// "level" and "coins" are what the store holds ("Level", "Currency0");
+// "paused" is true while the page is hidden; "time" is the game's clock in
+// seconds and "frame" the frames run.
 class TestProbe {
 public:
     // Once, before the first frame; the world and backend live for the page.

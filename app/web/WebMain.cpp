@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/web/TestProbe.h"
+#include "app/web/WebHapticPlayer.h"
 #include "authoring/GameBoot.h"
 #include "engine/core/World.h"
 #include "engine/platform/web/WebStore.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/web/browser/WebFrameLoop.h"
 #include "framework/content/AssetsFolder.h"
 #include "framework/content/ContentError.h"
+#include "rules/HapticControllerZu.h"
 
 namespace {
 
@@ -42,6 +44,7 @@ int main(int argc, char** argv) {
     // The page outlives main, so the world and backend are static.
     static Engine::World world(Engine::WorldOptions{});
     world.SetStore(std::make_unique<Engine::WebStore>(std::make_unique<Engine::LocalStorage>()));
+    Zu::Utility::HapticControllerZu::SetPlayerFactory([] { return std::make_unique<WebHapticPlayer>(); });
     GameBoot::RegisterScenes(world, content);
     GameBoot::Start(world);
 

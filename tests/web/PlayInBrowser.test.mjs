@@ -1,12 +1,15 @@
 // Plays the browser build in Chromium as a phone player would: a portrait
-// touch screen at twice the pixel density, taps only. The page runs in its
-// test mode (?test=1), whose hooks tell where things are and what the game
-// holds (app/web/TestProbe.h); every tap is a real touch on the canvas.
+// touch screen at three times the pixel density, taps only. The page runs in
+// its test mode (?test=1), whose hooks tell where things are and what the
+// game holds (app/web/TestProbe.h); every tap is a real touch on the canvas.
+// Then what makes it a phone app: the manifest and icons, the service worker
+// and play with no network, vibration, a hidden page pausing the game, and
+// a browser without WebGL 2.
 //
 //   TWIRL_WEB_OUT=build/web/out CHROMIUM=/usr/bin/chromium node PlayInBrowser.test.mjs
 //
-// Screenshots of the menu and the level go to TWIRL_WEB_SHOTS (default: the
-// page's folder's parent).
+// Screenshots of the menu, the level, the installed-app view and the page
+// without WebGL 2 go to TWIRL_WEB_SHOTS (default: the page's folder's parent).
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
@@ -20,16 +23,27 @@ const shotFolder = path.resolve(process.env.TWIRL_WEB_SHOTS ?? path.dirname(page
 const browserPath = process.env.CHROMIUM ?? 'chromium';
 
 const phone = { width: 390, height: 844 };
+const pixelRatio = 3;
+const phoneContext = { hasTouch: true, isMobile: true, viewport: phone, deviceScaleFactor: pixelRatio };
 const kTypes = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript',
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
 };
 
-// Serves the page's folder on 127.0.0.1 and nothing outside it.
+// Serves the page's folder on 127.0.0.1 and nothing outside it. While
+// server.offline is set it answers nothing (the connection drops) and counts
+// what was asked for in server.askedOffline.
 async function serve(folder) {
   const server = createServer(async (request, response) => {
+    if (server.offline) {
+      server.askedOffline.push(request.url);
+      request.socket.destroy();
+      return;
+    }
     const name = decodeURIComponent(new URL(request.url, 'http://page').pathname);
     const file = path.join(folder, path.normalize(name === '/' ? '/index.html' : name));
     try {
@@ -42,6 +56,8 @@ async function serve(folder) {
       response.end();
     }
   });
+  server.offline = false;
+  server.askedOffline = [];
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return server;
 }
@@ -94,6 +110,67 @@ async function endPanel(page) {
   return null;
 }
 
+// Records navigator.vibrate's patterns in window.twirlVibrations instead of
+// buzzing (headless Chromium has no motor).
+function recordVibrations() {
+  window.twirlVibrations = [];
+  Object.defineProperty(Navigator.prototype, 'vibrate', {
+    configurable: true,
+    value: (pattern) => window.twirlVibrations.push(pattern) > 0,
+  });
+}
+const takeVibrations = (page) => page.evaluate(() => window.twirlVibrations.splice(0));
+
+// One turn that counts as a move: taps open buttons until the move counter
+// goes up (a tap while the board refills is no move).
+async function makeMove(page) {
+  const { moves } = await state(page);
+  await until('a move', async () => {
+    const { openButtons, moves: now } = await state(page);
+    if (now > moves) return true;
+    if (openButtons.length > 0) await tapRotateButton(page, openButtons[0]);
+    await page.waitForTimeout(400);
+    return false;
+  }, 30);
+}
+
+// The settings overlay's vibration switch, flipped and stored, overlay
+// closed again and the game's clock running.
+async function flipVibration(page, on) {
+  await tapElement(page, 'SettingsButton');
+  await until('the vibration switch stored', async () => {
+    const stored = await page.evaluate(() => localStorage.getItem('twirl/VibrationState'));
+    if (stored === `i:${on ? 1 : 0}`) return true;
+    const toggle = await page.evaluate(() => Module.twirlPoint('VibrationToggle'));
+    if (toggle) await page.touchscreen.tap(toggle.x, toggle.y);
+    await page.waitForTimeout(500);
+    return false;
+  });
+  const { time } = await state(page);
+  await until('the overlay closed', async () => {
+    if ((await state(page)).time > time + 0.5) return true;
+    const close = await page.evaluate(() => Module.twirlPoint('CloseButton'));
+    if (close) await page.touchscreen.tap(close.x, close.y);
+    await page.waitForTimeout(500);
+    return false;
+  });
+}
+
+// What a tab switch or a screen turned off does to the page's visibility.
+const setHidden = (page, hidden) => page.evaluate((h) => {
+  Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+  Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+  document.dispatchEvent(new Event('visibilitychange'));
+}, hidden);
+
+const launchBrowser = () => chromium.launch({
+  executablePath: browserPath,
+  args: ['--enable-unsafe-swiftshader', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])],
+});
+
+const waitForMenu = (page) =>
+  page.waitForEvent('console', { predicate: (m) => m.text() === 'twirl: scene MainMenu', timeout: 120000 });
+
 // Turns open buttons until the level ends, won or lost.
 async function playToTheEnd(page) {
   for (let turn = 0; !(await endPanel(page)); ++turn) {
@@ -111,31 +188,57 @@ async function playToTheEnd(page) {
 
 test('the browser build plays on a phone and keeps its progress', async (t) => {
   const server = await serve(pageFolder);
-  const asRoot = process.getuid?.() === 0;
-  const browser = await chromium.launch({
-    executablePath: browserPath,
-    args: ['--enable-unsafe-swiftshader', ...(asRoot ? ['--no-sandbox'] : [])],
-  });
+  const browser = await launchBrowser();
   t.after(async () => {
     await browser.close();
     server.close();
   });
-  const context = await browser.newContext({ hasTouch: true, isMobile: true, viewport: phone, deviceScaleFactor: 2 });
+  const context = await browser.newContext(phoneContext);
+  await context.addInitScript(recordVibrations);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   const url = `http://127.0.0.1:${server.address().port}/index.html?test=1`;
 
   await t.test('the main menu shows on a canvas of the phone\'s pixels', async () => {
-    const menu = page.waitForEvent('console', { predicate: (m) => m.text() === 'twirl: scene MainMenu', timeout: 120000 });
+    const menu = waitForMenu(page);
     await page.goto(url);
     await menu;
     const canvas = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
-    assert.deepEqual(canvas, [phone.width * 2, phone.height * 2]);
+    assert.deepEqual(canvas, [phone.width * pixelRatio, phone.height * pixelRatio]);
     const first = await state(page);
     assert.equal(first.audio, 'off', 'no sound before the first touch');
     await page.waitForTimeout(1000);  // the menu's fade-in
     await page.screenshot({ path: path.join(shotFolder, 'web-menu.png') });
+  });
+
+  await t.test('the manifest parses and names icons that are there, of their sizes', async () => {
+    const manifest = await page.evaluate(async () => {
+      const link = document.querySelector('link[rel=manifest]');
+      const parsed = await (await fetch(link.href)).json();
+      for (const icon of parsed.icons) {
+        const response = await fetch(new URL(icon.src, link.href));
+        const picture = await createImageBitmap(await response.blob());
+        icon.found = `${response.status} ${response.headers.get('Content-Type')} ${picture.width}x${picture.height}`;
+      }
+      return parsed;
+    });
+    assert.equal(manifest.name, 'Twirl');
+    assert.equal(manifest.display, 'standalone');
+    assert.equal(manifest.orientation, 'portrait');
+    assert.match(manifest.theme_color, /^#[0-9a-f]{6}$/);
+    assert.match(manifest.background_color, /^#[0-9a-f]{6}$/);
+    const kinds = manifest.icons.map((icon) => `${icon.sizes} ${icon.purpose}`).sort();
+    assert.deepEqual(kinds, ['192x192 any', '192x192 maskable', '512x512 any', '512x512 maskable']);
+    for (const icon of manifest.icons) assert.equal(icon.found, `200 image/png ${icon.sizes}`, icon.src);
+    const favicon = await page.evaluate(async () => (await fetch(document.querySelector('link[rel=icon]').href)).status);
+    assert.equal(favicon, 200);
+  });
+
+  await t.test('the service worker controls the page', async () => {
+    const scope = await until('a controlling service worker', () =>
+      page.evaluate(() => navigator.serviceWorker.controller && navigator.serviceWorker.controller.scriptURL));
+    assert.ok(scope.endsWith('/sw.js'));
   });
 
   await t.test('a tap on the play buttons opens level 1, and sound starts with it', async () => {
@@ -148,7 +251,8 @@ test('the browser build plays on a phone and keeps its progress', async (t) => {
     assert.equal(level.audio, 'running');
   });
 
-  await t.test('one tap on a rotate button is one move', async () => {
+  await t.test('one tap on a rotate button is one move, and it vibrates', async () => {
+    await takeVibrations(page);
     const before = await state(page);
     const moved = page.waitForEvent('console', { predicate: (m) => m.text() === 'twirl: move 1', timeout: 30000 });
     await tapRotateButton(page, before.openButtons[0]);
@@ -157,8 +261,40 @@ test('the browser build plays on a phone and keeps its progress', async (t) => {
     const after = await state(page);
     assert.equal(after.moves, 1);
     assert.equal(after.movesLeft, before.movesLeft - 1);
+    const felt = await takeVibrations(page);
+    assert.ok(felt.length > 0, 'the turn vibrated');
+    for (const pattern of felt) assert.ok(Array.isArray(pattern) && pattern.every((ms) => ms > 0), `${pattern}`);
     await page.waitForTimeout(2000);  // the level's goal card makes way for the board
     await page.screenshot({ path: path.join(shotFolder, 'web-level.png') });
+  });
+
+  await t.test('with the vibration switch off a turn does not vibrate, and on again it does', async () => {
+    await flipVibration(page, false);
+    await takeVibrations(page);
+    await makeMove(page);
+    await page.waitForTimeout(1500);  // the turn's matches and refills, which may vibrate too
+    assert.deepEqual(await takeVibrations(page), []);
+    await flipVibration(page, true);
+    await takeVibrations(page);
+    await makeMove(page);
+    assert.ok((await takeVibrations(page)).length > 0);
+  });
+
+  await t.test('a hidden page stands still and is silent; shown, it goes on', async () => {
+    await setHidden(page, true);
+    const hidden = await state(page);
+    assert.equal(hidden.paused, true);
+    await until('the sound suspended', async () => (await state(page)).audio === 'suspended', 10);
+    await page.waitForTimeout(1000);
+    const later = await state(page);
+    assert.equal(later.time, hidden.time, 'game time stood still');
+    assert.equal(later.frame, hidden.frame, 'no frame ran');
+    await setHidden(page, false);
+    await until('the game going on', async () => (await state(page)).time > hidden.time, 10);
+    const shown = await state(page);
+    assert.equal(shown.paused, false);
+    assert.ok(shown.time - hidden.time < 0.5, 'the hidden second did not pass in the game');
+    await until('the sound back', async () => (await state(page)).audio === 'running', 10);
   });
 
   await t.test('the level and coins that a finished level stored survive a reload', async (step) => {
@@ -166,7 +302,7 @@ test('the browser build plays on a phone and keeps its progress', async (t) => {
     const ended = await state(page);
     step.diagnostic(`level ended after ${ended.moves} moves: stored level ${ended.level}, ${ended.coins} coins`);
     assert.ok(ended.coins > 0, 'the end panel paid coins');
-    const menu = page.waitForEvent('console', { predicate: (m) => m.text() === 'twirl: scene MainMenu', timeout: 120000 });
+    const menu = waitForMenu(page);
     await page.reload();
     await menu;
     const reloaded = await state(page);
@@ -175,5 +311,76 @@ test('the browser build plays on a phone and keeps its progress', async (t) => {
     assert.equal(await page.evaluate(() => localStorage.getItem('twirl/Currency0')), `i:${ended.coins}`);
   });
 
+  await t.test('with no network a reload starts the game and a move counts', async () => {
+    server.offline = true;
+    await context.setOffline(true);
+    const menu = waitForMenu(page);
+    await page.reload();
+    await menu;
+    await playFromMenu(page);
+    await makeMove(page);
+    assert.deepEqual(server.askedOffline, [], 'everything came from the offline copy');
+    await context.setOffline(false);
+    server.offline = false;
+  });
+
+  await t.test('the installed-app view: the whole screen, clear of the notch and the home bar', async () => {
+    // Standalone, the page has the phone's whole screen (a headless page's
+    // viewport is just that: no browser bar); a notched phone reports the
+    // insets it must keep clear.
+    const cdp = await context.newCDPSession(page);
+    const insets = { top: 47, bottom: 34, left: 0, right: 0 };
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets });
+    await page.waitForTimeout(1000);  // the canvas follows its new size on the next frame
+    const view = await page.evaluate(() => ({
+      box: document.getElementById('canvas').getBoundingClientRect().toJSON(),
+      pixels: [document.getElementById('canvas').width, document.getElementById('canvas').height],
+    }));
+    assert.equal(view.box.top, insets.top);
+    assert.equal(view.box.bottom, phone.height - insets.bottom);
+    assert.deepEqual(view.pixels, [phone.width * pixelRatio, (phone.height - insets.top - insets.bottom) * pixelRatio]);
+    await page.screenshot({ path: path.join(shotFolder, 'web-standalone.png') });
+  });
+
   assert.deepEqual(errors, []);
 });
+
+// Two ways a browser can lack it: the page finds none before it fetches
+// the game, or the game's own canvas gets none.
+const withoutWebGL2 = [
+  { what: 'the browser has none', canvas: null, shot: 'web-no-webgl.png' },
+  { what: 'the game\'s canvas gets none', canvas: 'canvas', shot: null },
+];
+
+for (const { what, canvas, shot } of withoutWebGL2) {
+  test(`without WebGL 2 the page says so and the message stays (${what})`, async (t) => {
+    const server = await serve(pageFolder);
+    const browser = await launchBrowser();
+    t.after(async () => {
+      await browser.close();
+      server.close();
+    });
+    const context = await browser.newContext(phoneContext);
+    await context.addInitScript((id) => {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+        return type === 'webgl2' && (id === null || this.id === id) ? null : getContext.call(this, type, ...rest);
+      };
+    }, canvas);
+    const page = await context.newPage();
+    const fetched = [];
+    page.on('request', (request) => fetched.push(path.basename(new URL(request.url()).pathname)));
+    await page.goto(`http://127.0.0.1:${server.address().port}/index.html`);
+    const message = () => page.evaluate(() => {
+      const status = document.getElementById('status');
+      return getComputedStyle(status).display === 'none' ? '' : status.innerText;
+    });
+    const first = await until('the message', async () => ((await message()).includes('WebGL 2') ? message() : null), 60);
+    assert.match(first, /no WebGL 2/);
+    assert.match(first, /Try an up-to-date/);
+    await page.waitForTimeout(2000);  // many timer ticks and frames later
+    assert.equal(await message(), first);
+    if (canvas === null) assert.ok(!fetched.includes('twirl.wasm'), 'the game is not fetched for nothing');
+    if (shot) await page.screenshot({ path: path.join(shotFolder, shot) });
+  });
+}

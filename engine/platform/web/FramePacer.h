@@ -16,6 +16,9 @@ public:
     // Whether the tick at nowMs (any origin, not going back) runs a frame;
     // targetFps <= 0 runs every tick.
     bool Due(double nowMs, int targetFps);
+    // The next tick runs a frame of kFirstFrame, as the very first did: for
+    // a page shown again, whose hidden time must not pass in the game.
+    void Restart() { started_ = false; }
     // Seconds between the last two frames that were due (kFirstFrame after
     // the first).
     float frameSeconds() const { return frameSeconds_; }

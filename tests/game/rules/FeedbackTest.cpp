@@ -150,5 +150,32 @@ TEST_F(FeedbackTest, PresetsPlayOnlyWhileVibrationIsOnAndRefusedOnesAreNotQueued
     level.hub().settingsManager = nullptr;
 }
 
+struct RecordedPresets : IHapticPlayer {
+    explicit RecordedPresets(std::vector<HapticPreset>& into) : played(into) {}
+    void Play(HapticPreset preset) override { played.push_back(preset); }
+    std::vector<HapticPreset>& played;
+};
+
+TEST_F(FeedbackTest, ABuildsOwnDeviceServesTheControllersMadeAfterItIsSet) {
+    Zu::Managers::SettingsManager settings;
+    settings.Initialize();
+    level.hub().settingsManager = &settings;
+    std::vector<HapticPreset> played;
+    Zu::Utility::HapticControllerZu::SetPlayerFactory([&] { return std::make_unique<RecordedPresets>(played); });
+    Zu::Utility::HapticControllerZu* haptics = Zu::Utility::HapticControllerZu::Instance();
+    Zu::Utility::HapticControllerZu::SetPlayerFactory({});
+
+    haptics->Vibrate(HapticPreset::LightImpact);
+    settings.ChangeVib(false);
+    haptics->Vibrate(HapticPreset::HeavyImpact);
+    EXPECT_EQ(played, std::vector<HapticPreset>{HapticPreset::LightImpact});
+    EXPECT_FALSE(level.harness().log().HasLine("Haptic: LightImpact")) << "the desktop logger stood in";
+
+    // A controller made once the factory is gone logs again.
+    auto* second = Engine::GameObject::Create("Second")->AddComponent<Zu::Utility::HapticControllerZu>();
+    EXPECT_NE(dynamic_cast<DesktopHapticPlayer*>(&second->HapticPlayer()), nullptr);
+    level.hub().settingsManager = nullptr;
+}
+
 }  // namespace
 }  // namespace TwirlTests

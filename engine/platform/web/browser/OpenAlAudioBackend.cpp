@@ -15,6 +15,11 @@ EM_JS(void, twirl_audio_resume, (), {
         AL.currentCtx.audioCtx.resume();
 });
 
+EM_JS(void, twirl_audio_suspend, (), {
+    if (typeof AL !== 'undefined' && AL.currentCtx && AL.currentCtx.audioCtx.state === 'running')
+        AL.currentCtx.audioCtx.suspend();
+});
+
 EM_JS(char*, twirl_audio_state, (), {
     const state = typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx.state : 'closed';
     const size = lengthBytesUTF8(state) + 1;
@@ -91,6 +96,8 @@ void OpenAlAudioBackend::Feed() {
 }
 
 void OpenAlAudioBackend::ResumeAfterGesture() { twirl_audio_resume(); }
+
+void OpenAlAudioBackend::Suspend() { twirl_audio_suspend(); }
 
 std::string OpenAlAudioBackend::State() {
     std::unique_ptr<char, decltype(&std::free)> state(twirl_audio_state(), &std::free);

@@ -33,6 +33,9 @@ public:
 
     void Feed();
     static void ResumeAfterGesture();
+    // Silences the output at once (a hidden page); ResumeAfterGesture, which
+    // needs no new gesture for a context that ran before, brings it back.
+    static void Suspend();
     // The browser's audio context state: "running", "suspended", ...
     static std::string State();
 

@@ -52,6 +52,9 @@ WebBackend::WebBackend(World& world, std::string selector)
     }
     CanvasPass::Install(*renderer_);
     ListenToPointer();
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
+    EmscriptenVisibilityChangeEvent visibility;
+    if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS) hidden_ = visibility.hidden;
 }
 
 WebBackend::~WebBackend() {
@@ -126,6 +129,23 @@ int WebBackend::OnTouch(int type, const EmscriptenTouchEvent* event, void* self)
     return EM_TRUE;
 }
 
+int WebBackend::OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
+    static_cast<WebBackend*>(self)->SetHidden(event->hidden);
+    return EM_FALSE;
+}
+
+void WebBackend::SetHidden(bool hidden) {
+    if (hidden == hidden_) return;
+    hidden_ = hidden;
+    Log::Write(hidden ? "Page hidden: paused" : "Page shown: resumed");
+    if (hidden) {
+        if (audio_) OpenAlAudioBackend::Suspend();
+        return;
+    }
+    pacer_.Restart();
+    if (audio_) OpenAlAudioBackend::ResumeAfterGesture();
+}
+
 void WebBackend::OnGesture() {
     if (audio_) {
         OpenAlAudioBackend::ResumeAfterGesture();
@@ -140,7 +160,7 @@ void WebBackend::OnGesture() {
 
 std::string WebBackend::audioState() const { return audio_ ? OpenAlAudioBackend::State() : "off"; }
 
-bool WebBackend::FrameDue() { return pacer_.Due(emscripten_get_now(), Time::targetFrameRate()); }
+bool WebBackend::FrameDue() { return !hidden_ && pacer_.Due(emscripten_get_now(), Time::targetFrameRate()); }
 
 bool WebBackend::PollEvents(World&) {
     UpdateCanvas();

@@ -10,6 +10,7 @@
 
 struct EmscriptenMouseEvent;
 struct EmscriptenTouchEvent;
+struct EmscriptenVisibilityChangeEvent;
 
 namespace Engine {
 
@@ -25,6 +26,11 @@ class Renderer;
 // FramePacer; and the sound output (OpenAlAudioBackend) opened inside the
 // first tap or click, as browsers require, then fed once a frame.
 //
+// A hidden page (another tab or app, the screen off) is paused as an app
+// losing focus is: no frame is due, so game time and real time in the game
+// stand still, and the sound is suspended; shown again, it resumes where it
+// was, the hidden time left out.
+//
 // The page lays the canvas out; this never changes its CSS size.
 class WebBackend final : public Backend {
 public:
@@ -37,8 +43,10 @@ public:
     bool valid() const { return renderer_ != nullptr; }
     const std::string& error() const { return error_; }
 
-    // Whether the display tick now should run a frame (Time::targetFrameRate).
+    // Whether the display tick now should run a frame (Time::targetFrameRate);
+    // never while the page is hidden.
     bool FrameDue();
+    bool paused() const { return hidden_; }
 
     bool PollEvents(World& world) override;
     float NextFrameDelta() override { return pacer_.frameSeconds(); }
@@ -55,9 +63,11 @@ private:
     void UpdateCanvas();
     // A tap or click: the moment the browser lets sound start.
     void OnGesture();
+    void SetHidden(bool hidden);
     // The page's event callbacks (EM_BOOL results: true cancels the event).
     static int OnMouse(int type, const EmscriptenMouseEvent* event, void* self);
     static int OnTouch(int type, const EmscriptenTouchEvent* event, void* self);
+    static int OnVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
 
     World& world_;
     std::string selector_;
@@ -65,6 +75,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<OpenAlAudioBackend> audio_;
     bool audioTried_ = false;
+    bool hidden_ = false;
     WebPointer pointer_;
     FramePacer pacer_;
     glm::ivec2 pixels_{0};

@@ -57,3 +57,15 @@ TEST(FramePacer, AfterAStallItRunsOneLongFrameAndThenPacesAgain) {
     EXPECT_NEAR(pacer.frameSeconds(), 5.0, 0.02) << "one frame spans the stall";
     EXPECT_EQ(FramesInASecond(pacer, 120.0, 60, 6000.0 + 1000.0 / 120.0), 60) << "no burst of catch-up frames";
 }
+
+TEST(FramePacer, ARestartLetsNoneOfThePauseIntoTheNextFrame) {
+    FramePacer pacer;
+    EXPECT_EQ(FramesInASecond(pacer, 60.0, 60), 60);
+    pacer.Restart();
+    // Shown again after five seconds hidden.
+    ASSERT_TRUE(pacer.Due(6000.0, 60));
+    EXPECT_FLOAT_EQ(pacer.frameSeconds(), FramePacer::kFirstFrame);
+    EXPECT_FALSE(pacer.Due(6008.0, 60)) << "paced from the restart";
+    ASSERT_TRUE(pacer.Due(6016.7, 60));
+    EXPECT_NEAR(pacer.frameSeconds(), 0.0167, 1e-6);
+}
