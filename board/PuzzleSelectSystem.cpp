@@ -1,6 +1,7 @@
 #include "board/PuzzleSelectSystem.h"
 
 #include "board/BaseCandyObject.h"
+#include "board/Board.h"
 #include "board/BoardFillManager.h"
 #include "board/GameClassesReferences.h"
 #include "board/Node.h"
@@ -65,16 +66,43 @@ bool PuzzleSelectSystem::CastTapRay() {
 
 void PuzzleSelectSystem::SelectObject() {
     if (!CastTapRay()) return;
-    if (!Engine::World::Current().physics().Raycast(ray, kRayDistance, selectableObjectLayer, &raycastHit)) return;
-    Engine::Collider& collider = *raycastHit.collider;
-    if (collider.tag() == kRotateButtonTag)
-        TapRotateButton(collider);
-    else if (collider.tag() == kSpecialCandyTag)
-        TapSpecialCandy(collider);
+    Engine::Physics& physics = Engine::World::Current().physics();
+    if (physics.Raycast(ray, kRayDistance, selectableObjectLayer, &raycastHit)) {
+        Engine::Collider& collider = *raycastHit.collider;
+        if (collider.tag() == kSpecialCandyTag) {
+            TapSpecialCandy(collider);
+            return;
+        }
+        if (collider.tag() != kRotateButtonTag) return;
+        TapNearestButton(raycastHit.point);
+        return;
+    }
+    if (physics.Raycast(ray, kRayDistance, groundLayer, &raycastHit)) TapNearestButton(raycastHit.point);
 }
 
-void PuzzleSelectSystem::TapRotateButton(Engine::Collider& collider) const {
-    if (auto* button = collider.gameObject().GetComponentInParent<RotateButton>()) button->ChangeNode();
+void PuzzleSelectSystem::TapNearestButton(const glm::vec3& point) const {
+    const GameClassesReferences* refs = GameClassesReferences::Instance();
+    if (!refs || !refs->Board) return;
+    const float reach = refs->Board->NodeDistance * kButtonReach;
+    RotateButton* nearestOpen = nullptr;
+    RotateButton* nearest = nullptr;
+    float openDistance = reach, distance = reach;
+    for (RotateButton* button : refs->Board->RotateButtons) {
+        const glm::vec3 centre = button->transform().position();
+        const float d = glm::distance(glm::vec2(centre.x, centre.z), glm::vec2(point.x, point.z));
+        if (d < distance) {
+            distance = d;
+            nearest = button;
+        }
+        if (button->ButtonActive() && d < openDistance) {
+            openDistance = d;
+            nearestOpen = button;
+        }
+    }
+    if (nearestOpen)
+        nearestOpen->ChangeNode();
+    else if (nearest)
+        nearest->Refuse();
 }
 
 void PuzzleSelectSystem::TapSpecialCandy(Engine::Collider& collider) const {

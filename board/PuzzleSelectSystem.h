@@ -18,8 +18,11 @@ class EventArgs;
 }
 
 // Turns the player's taps on the board into game actions, at most one tap
-// per frame. Normally a tap on a rotate button turns it and a tap on a bomb
-// or rocket detonates it. Once the skill bar has armed a special skill, the
+// per frame. Normally a tap on a bomb or rocket detonates it, and any other
+// tap on the board turns the open rotate button nearest to it within
+// kButtonReach node distances (so a tap on a candy always reaches a button
+// beside it); when the nearest button in reach is closed, it shakes
+// instead. A press that the interface took is no tap. Once the skill bar has armed a special skill, the
 // next tap that lands on the ground within 3 units of a node places the
 // skill's special candy on that node instead; taps that find no node keep
 // the skill armed, and no tap turns a button meanwhile. Selection ends for
@@ -28,6 +31,8 @@ class PuzzleSelectSystem : public Engine::Behaviour, public Zu::Managers::IIniti
 public:
     static constexpr float kRayDistance = 1000.0f;
     static constexpr float kSkillNodeRadius = 3.0f;
+    // In node distances; every point of a board lies within one of a button.
+    static constexpr float kButtonReach = 1.05f;
 
     // Takes the scene's main camera.
     void Awake() override;
@@ -55,7 +60,8 @@ public:
 private:
     // Builds the tap's ray; false without a main camera.
     bool CastTapRay();
-    void TapRotateButton(Engine::Collider& collider) const;
+    // The open button nearest to point (on the board's plane) turns.
+    void TapNearestButton(const glm::vec3& point) const;
     void TapSpecialCandy(Engine::Collider& collider) const;
 
     Engine::Ray ray;

@@ -112,6 +112,11 @@ void RotateButton::ChangeActive(bool active) {
         CloseButton();
 }
 
+void RotateButton::Refuse() {
+    animTween.Kill(true);
+    animTween = Engine::Tweens::PunchScale(transform(), glm::vec3(-0.3f, 0.0f, -0.3f), 0.3f, 8, 1.0f);
+}
+
 void RotateButton::RotateAnim() {
     animTween.Kill(true);
     animTween = Engine::Tweens::PunchScale(transform(), glm::vec3(0.2f), 0.35f, 6, 1.0f);

@@ -41,6 +41,8 @@ public:
     // ActiveCheck when active, else CloseButton.
     void ChangeActive(bool active);
     void RotateAnim();
+    // A tap that found this button closed: it shakes, so the miss shows.
+    void Refuse();
 
     bool ButtonActive() const { return buttonActive; }
 

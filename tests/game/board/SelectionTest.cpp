@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "board/BaseCandyObject.h"
 #include "board/Node.h"
+#include "board/RotateButton.h"
+#include "board/RotateButtonSpecialTaskCheck.h"
 #include "board/PuzzleSelectSystem.h"
 #include "framework/events/FloatArgs.h"
 #include "framework/events/PoolIDArgs.h"
@@ -39,17 +42,47 @@ TEST(Selection, ATapOnABombExplodesItWhileTheBoardIsHeld) {
     EXPECT_EQ(rig.recorder().Count(EventTypes::ExplosionNode), 1);
 }
 
-TEST(Selection, TapsOnNothingTappableDoNothing) {
+// Button (1, 1) turns nodes (1, 1), (1, 2), (2, 2), (2, 1); a tap on the
+// candy of node (2, 1), a little towards that button's centre, turns it.
+TEST(Selection, ATapOnACandyTurnsTheNearestOpenButton) {
+    BoardPlayRig rig(kBombInCorner);
+    rig.StartLevel();
+    RotateButton& button = rig.ButtonAt(1, 1);
+    const BaseCandyObject* first = button.Nodes[0]->GetCandyObject();
+    const glm::vec3 node = rig.NodeAt(2, 1).transform().position();
+    rig.TapWorld(glm::mix(node, button.transform().position(), 0.2f));
+    rig.Step();
+    EXPECT_EQ(rig.recorder().Count(EventTypes::PlayerMove), 1);
+    EXPECT_EQ(button.Nodes[1]->GetCandyObject(), first);
+}
+
+TEST(Selection, ATapBesideTheBoardOutOfEveryButtonsReachDoesNothing) {
     BoardPlayRig rig(kBombInCorner);
     rig.StartLevel();
     const auto before = rig.Rows();
-    rig.TapNode(2, 1);  // a standard candy: its node's collider is not selectable
-    rig.Step();
     rig.TapWorld(rig.BesideBoard(1, 3.5f));
     rig.Step();
     EXPECT_EQ(rig.Rows(), before);
     EXPECT_TRUE(rig.recorder().entries().empty());
     EXPECT_TRUE(rig.selection().SelectionActive());
+}
+
+// A tap whose nearest button in reach is closed turns nothing, and that
+// button shakes so the player sees the miss.
+TEST(Selection, ATapNearAClosedButtonShakesItAndMovesNothing) {
+    BoardPlayRig rig(kBombInCorner);
+    rig.StartLevel();
+    rig.buttonCheck().AllRotateChangeActive(false);
+    RotateButton& button = rig.ButtonAt(1, 1);
+    const auto before = rig.Rows();
+    const glm::vec3 node = rig.NodeAt(2, 1).transform().position();
+    rig.TapWorld(glm::mix(node, button.transform().position(), 0.2f));
+    rig.Step(3);
+    EXPECT_EQ(rig.Rows(), before);
+    EXPECT_EQ(rig.recorder().Count(EventTypes::PlayerMove), 0);
+    EXPECT_NE(button.transform().localScale(), glm::vec3(1.0f));
+    rig.Step(30);
+    EXPECT_EQ(button.transform().localScale(), glm::vec3(1.0f));
 }
 
 TEST(Selection, TheWinSequenceEndsSelection) {
