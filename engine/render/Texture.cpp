@@ -21,6 +21,21 @@ Texture::Texture(int width, int height)
 Texture::Texture(int width, int height, Deferred)
     : id_(NextTextureId()), width_(std::max(width, 1)), height_(std::max(height, 1)) {}
 
+std::shared_ptr<Texture> Texture::FromCoverage(int width, int height, std::vector<std::uint8_t> coverage) {
+    std::shared_ptr<Texture> texture(new Texture(width, height, Deferred{}));
+    texture->fill_ = [coverage = std::move(coverage)](const Texture& t) {
+        const std::size_t w = static_cast<std::size_t>(t.width_);
+        for (std::size_t row = 0; row < static_cast<std::size_t>(t.height_) && (row + 1) * w <= coverage.size(); ++row) {
+            std::uint8_t* p = &t.pixels_[(static_cast<std::size_t>(t.height_) - 1 - row) * w * 4];
+            for (std::size_t x = 0; x < w; ++x, p += 4) {
+                p[0] = p[1] = p[2] = 255;
+                p[3] = coverage[row * w + x];
+            }
+        }
+    };
+    return texture;
+}
+
 void Texture::MakeNow() const {
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
     const std::function<void(const Texture&)> fill = std::move(fill_);

@@ -39,6 +39,11 @@ public:
     Filter filter() const { return filter_; }
     void SetFilter(Filter filter);
 
+    // White pixels with the alpha of coverage, one byte per pixel, rows from
+    // the top down (as font rasterisers give them); made on first use, like
+    // FromFunction's.
+    static std::shared_ptr<Texture> FromCoverage(int width, int height, std::vector<std::uint8_t> coverage);
+
     const std::vector<std::uint8_t>& pixels() const {
         Make();
         return pixels_;

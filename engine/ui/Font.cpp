@@ -69,14 +69,7 @@ Packed Pack(const std::vector<std::uint8_t>& data, int offset, float bakedSize, 
 }
 
 std::shared_ptr<Texture> AtlasTexture(const Packed& packed) {
-    auto atlas = std::make_shared<Texture>(packed.width, packed.height);
-    for (int row = 0; row < packed.height; ++row)
-        for (int x = 0; x < packed.width; ++x) {
-            const float alpha = packed.coverage[static_cast<std::size_t>(row) * packed.width + x] / 255.0f;
-            atlas->SetPixel(x, packed.height - 1 - row, glm::vec4(1.0f, 1.0f, 1.0f, alpha));
-        }
-    atlas->Apply();
-    return atlas;
+    return Texture::FromCoverage(packed.width, packed.height, packed.coverage);
 }
 
 Font::Glyph ToGlyph(const stbtt_packedchar& c, const Packed& packed, int index) {

@@ -87,6 +87,34 @@ TEST_F(RenderComponents, TexturesFillBottomUpFromTheirFunction) {
     EXPECT_NE(t->version(), before);
 }
 
+TEST_F(RenderComponents, TexturesDrawnInCodeMakeTheirPixelsOnceAndOnlyWhenRead) {
+    int shaded = 0;
+    auto t = Texture::FromFunction(4, 3, [&shaded](glm::vec2) {
+        ++shaded;
+        return glm::vec4(0.2f, 0.4f, 0.6f, 1.0f);
+    });
+    EXPECT_FALSE(t->made());
+    EXPECT_EQ(shaded, 0) << "nothing read the texture yet";
+    EXPECT_EQ(t->width(), 4);
+    EXPECT_EQ(t->height(), 3);
+    EXPECT_EQ(t->pixels().size(), 4u * 3u * 4u);
+    EXPECT_TRUE(t->made());
+    EXPECT_EQ(t->pixels()[0], 51);  // 0.2 of 255
+    EXPECT_EQ(t->pixels()[2], 153);
+    t->GetPixel(1, 1);
+    EXPECT_EQ(shaded, 12) << "each pixel shaded once";
+}
+
+TEST_F(RenderComponents, CoverageTexturesAreWhiteWithTheirRowsTurnedBottomUp) {
+    // Two rows from the top down: the top row half covered, the bottom one full.
+    auto t = Texture::FromCoverage(2, 2, {128, 0, 255, 255});
+    EXPECT_FALSE(t->made());
+    EXPECT_EQ(t->GetPixel(0, 1), glm::vec4(1.0f, 1.0f, 1.0f, 128.0f / 255.0f)) << "the top row";
+    EXPECT_EQ(t->GetPixel(1, 1).a, 0.0f);
+    EXPECT_EQ(t->GetPixel(0, 0), glm::vec4(1.0f));
+    EXPECT_EQ(t->GetPixel(1, 0), glm::vec4(1.0f));
+}
+
 TEST_F(RenderComponents, BackgroundDrivesItsGradientThroughItsMaterial) {
     auto* bg = GameObject::Create("bg")->AddComponent<GradientBackground>();
     ASSERT_NE(bg->material(), nullptr);
