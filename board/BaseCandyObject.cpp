@@ -53,6 +53,7 @@ void BaseCandyObject::SetCandy(::Node& targetNode, float scaleDelay, ::CandyObje
     ScaleTween.Kill();
     PunchTween.Kill(true);
     CurrentHealth = DefaultHealth;
+    closing = false;
     SetNewNode(targetNode, true, scaleDelay);
 }
 
@@ -136,6 +137,7 @@ void BaseCandyObject::Raise(Zu::Managers::Events::EventTypes eventType) {
 }
 
 void BaseCandyObject::ShrinkAndClose(float duration, float delay, Engine::Ease ease) {
+    closing = true;
     // A grow still under way would otherwise outlive the candy's return to
     // the pool and fight its next placement.
     ScaleTween.Kill();

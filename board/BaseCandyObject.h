@@ -51,6 +51,9 @@ public:
     void EventCheck();
 
     ::Node* Node() const { return node.Get(); }
+    // Exploded or merged and shrinking away: on no node any more, back in
+    // the pool once the shrink ends. Cleared by the next placement.
+    bool Closing() const { return closing; }
 
     // Authored on the pooled template unless noted.
     bool SpecialTaskCandy = false;
@@ -87,4 +90,5 @@ protected:
 private:
     // Weak: a pooled candy outlives the level whose node it last sat on.
     Engine::Ref<::Node> node;
+    bool closing = false;
 };

@@ -30,16 +30,22 @@ void BoardStartCreator::CreateBoard() {
                                      [this] { FillNext(); });
 }
 
+void BoardStartCreator::FillNode(Node& target, BoardFillManager& fill) const {
+    if (BoardStartInfo) {
+        const CandySpawnData& cell = BoardStartInfo->BoardCandyTypeDatas[x].CandySpawnDatas[y];
+        fill.CreateNewSpecialCandyAndFillTheNode(target, cell.PoolID, cell.StandardCandyInfo);
+    } else {
+        fill.CreateNewStandardCandyAndFillTheNode(target, CandyObjectType::None);
+    }
+}
+
 void BoardStartCreator::FillNext() {
     const GameClassesReferences& refs = *GameClassesReferences::Instance();
     const Board& board = *refs.Board;
     Node& target = *board.BoardNodes[x][y];
-    if (BoardStartInfo) {
-        const CandySpawnData& cell = BoardStartInfo->BoardCandyTypeDatas[x].CandySpawnDatas[y];
-        refs.BoardFillManager->CreateNewSpecialCandyAndFillTheNode(target, cell.PoolID, cell.StandardCandyInfo);
-    } else {
-        refs.BoardFillManager->CreateNewStandardCandyAndFillTheNode(target, CandyObjectType::None);
-    }
+    // A candy already there (a skill placed, or a refill, while the fill was
+    // under way) stays: filling over it would leave it on no node.
+    if (target.EmptyNode) FillNode(target, *refs.BoardFillManager);
     if (++y == board.ColumnMaxCount) {
         ++x;
         y = 0;

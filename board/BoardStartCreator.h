@@ -5,11 +5,14 @@
 #include "engine/rx/Subscription.h"
 #include "framework/core/IInitializable.h"
 
+class BoardFillManager;
+class Node;
 struct BoardStartInfo;
 
 // Fills the empty board when the level starts, one node per 0.0025 s tick,
 // row 0 first and each row from column 0 up, from the level's starting board
 // or with random standard candies; raises LevelStart right after the last.
+// A node that already holds a candy when its tick comes keeps it.
 // Disabling the creator stops the fill.
 class BoardStartCreator : public Engine::Behaviour, public Zu::Managers::IInitializable {
 public:
@@ -21,6 +24,7 @@ public:
 
 private:
     void FillNext();
+    void FillNode(Node& target, BoardFillManager& fill) const;
 
     Engine::Subscription fillTimer;
     int x = 0;

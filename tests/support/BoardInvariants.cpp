@@ -1,5 +1,7 @@
 #include "tests/support/BoardInvariants.h"
 
+#include <map>
+
 #include <fmt/format.h>
 
 #include "board/BaseCandyObject.h"
@@ -32,8 +34,25 @@ std::vector<std::string> BoardInvariants::Check(const Board& board, const Zu::Ma
                 broken.push_back(fmt::format("node ({}, {}): its candy is inactive", node->XIndex, node->YIndex));
         }
     }
+    CheckCandies(board, broken);
     for (std::string& line : CheckPool(pool)) broken.push_back(std::move(line));
     return broken;
+}
+
+void BoardInvariants::CheckCandies(const Board& board, std::vector<std::string>& broken) {
+    std::map<const BaseCandyObject*, int> nodesHolding;
+    for (const auto& row : board.BoardNodes)
+        for (const Node* node : row)
+            if (const BaseCandyObject* candy = node->GetCandyObject()) ++nodesHolding[candy];
+    for (const BaseCandyObject* candy : Engine::FindObjectsOfType<BaseCandyObject>(false)) {
+        const auto found = nodesHolding.find(candy);
+        const int nodes = found == nodesHolding.end() ? 0 : found->second;
+        const int expected = candy->Closing() ? 0 : 1;
+        if (nodes != expected)
+            broken.push_back(fmt::format("candy {} of kind {}{}: on {} nodes", candy->gameObject().name(),
+                                         static_cast<int>(candy->GetCandyObjectType()),
+                                         candy->Closing() ? ", shrinking away" : "", nodes));
+    }
 }
 
 std::vector<std::string> BoardInvariants::CheckPool(const Zu::Managers::PoolingManager& pool) {

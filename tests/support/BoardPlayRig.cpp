@@ -50,7 +50,8 @@ const std::map<char, CandyObjectType>& Letters() {
         {'G', CandyObjectType::GreenCandy},  {'O', CandyObjectType::OrangeCandy},
         {'P', CandyObjectType::PurpleCandy}, {'X', CandyObjectType::BombCandy},
         {'K', CandyObjectType::RocketCandy}, {'Q', CandyObjectType::BoxOneSpecialTaskCandy},
-        {'-', CandyObjectType::None}};
+        {'D', CandyObjectType::BoxDoubleSpecialTaskCandy}, {'U', CandyObjectType::BallonSpecialTaskCandy},
+        {'L', CandyObjectType::PlateSpecialTaskCandy}, {'-', CandyObjectType::None}};
     return letters;
 }
 
@@ -59,6 +60,9 @@ CandySpawnData SpawnOf(char letter) {
         case 'X': return {PoolID::BombCandy, CandyObjectType::None};
         case 'K': return {PoolID::RocketCandy, CandyObjectType::None};
         case 'Q': return {PoolID::BoxOneSpecialTaskCandy, CandyObjectType::None};
+        case 'D': return {PoolID::BoxDoubleSpecialTaskCandy, CandyObjectType::None};
+        case 'U': return {PoolID::BalloonOneSpecialTaskCandy, CandyObjectType::None};
+        case 'L': return {PoolID::PlateSpecialTaskCandy, CandyObjectType::None};
         case '.': return {PoolID::StandardCandy, CandyObjectType::None};
         default: return {PoolID::StandardCandy, Letters().at(letter)};
     }

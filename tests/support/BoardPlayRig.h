@@ -27,8 +27,8 @@ namespace TwirlTests {
 //
 // A starting board is written as one string per row, row 0 first, one
 // letter per column: R Y B T G O P the seven colours, X a bomb, K a rocket,
-// Q a one-hit box, '.' a random colour; Rows() answers in the same letters
-// with '-' for an empty node.
+// Q a one-hit box, D a double box, U a balloon, L a plate, '.' a random
+// colour; Rows() answers in the same letters with '-' for an empty node.
 class BoardPlayRig {
 public:
     explicit BoardPlayRig(const std::vector<std::string>& rows, int colorCount = 4);
