@@ -4,10 +4,14 @@
 #include <optional>
 
 #include "authoring/GameBoot.h"
+#include "authoring/GameContent.h"
 #include "devtools/AutoPlayer.h"
 #include "engine/core/World.h"
 #include "engine/store/PlayerStore.h"
+#include "framework/core/ListExtension.h"
+#include "framework/core/MainManager.h"
 #include "framework/events/EventManager.h"
+#include "framework/scenes/LevelList.h"
 
 namespace {
 
@@ -74,6 +78,26 @@ private:
     bool won = false;
 };
 
+// The progress of (level - 1) wins. Past the first pass the stored order is
+// the loop levels as the game renews them at the end of a pass.
+void StoreProgress(Engine::World& world, const Zu::Managers::LevelManager& levels, int level) {
+    world.store().SetInt("Level", level - 1);
+    const int count = static_cast<int>(levels.scenes.size());
+    if (level - 1 < count) return;
+    Zu::Managers::Scene::LevelList order;
+    for (int i = levels.LoopStartIndex(); i < count; ++i) order.levels.push_back(i);
+    if (levels.IsRandomAfterFinish()) Zu::Extensions::ListExtension::Shuffle(order.levels);
+    world.store().SetString("LevelList", order.ToJson());
+}
+
+// One-based index of the level scene loaded last; 0 when none is.
+int LoadedLevel(const Zu::Managers::LevelManager& levels) {
+    const std::string& path = Zu::Managers::MainManager::Instance()->LastLoadedScene();
+    for (std::size_t i = 0; i < levels.scenes.size(); ++i)
+        if (levels.scenes[i].ScenePath() == path) return static_cast<int>(i) + 1;
+    return 0;
+}
+
 }  // namespace
 
 std::uint64_t LevelRun::SeedOf(std::uint64_t seed, int level, int run) {
@@ -87,7 +111,8 @@ RunResult LevelRun::Play(std::shared_ptr<GameContent> content, int level, int ru
     RunResult result;
     {
         Engine::World world(Engine::WorldOptions{runSeed});
-        world.store().SetInt("Level", level - 1);
+        const std::shared_ptr<const GameContent> keep = content;
+        StoreProgress(world, keep->levelManager, level);
         GameBoot::RegisterScenes(world, std::move(content));
         GameBoot::Start(world);
         RunWatch watch(world);
@@ -103,6 +128,7 @@ RunResult LevelRun::Play(std::shared_ptr<GameContent> content, int level, int ru
             world.Frame(kFrameTime);
         }
         watch.Fill(result);
+        result.playedLevel = LoadedLevel(keep->levelManager);
         result.coins = world.store().GetInt("Currency0", 0);
     }
     result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

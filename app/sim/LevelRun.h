@@ -14,11 +14,14 @@ struct RunResult {
     int specialsFormed = 0;   // special candies formed before the win or loss
     double seconds = 0.0;     // game time from LevelStart to LevelSuccess or LevelFail
     double wallSeconds = 0.0; // real time the run took
+    int playedLevel = 0;      // one-based: the level file the game loaded
 };
 
 // One run of one level through the whole game, headless: a fresh world with
 // the in-memory store and a generator seeded for (seed, level, run), the
-// stored "Level" set to the level before boot, then the auto-player goes
+// stored "Level" set to the level before boot (past the last level with a
+// loop order drawn as the game draws it at a pass's end, so the level is
+// the one a player meets there), then the auto-player goes
 // through the main menu (level button, level card, play) and plays the
 // level until the win or fail panel comes up, or the frame cap.
 class LevelRun {

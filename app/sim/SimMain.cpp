@@ -29,16 +29,19 @@ int main(int argc, char** argv) {
     SimReport report(options->strategy, options->seed, options->runs);
     try {
         std::shared_ptr<GameContent> content = GameBoot::LoadContent();
-        if (options->lastLevel > static_cast<int>(content->levels.size())) {
+        if (!options->fromLevel && options->lastLevel > static_cast<int>(content->levels.size())) {
             std::fprintf(stderr, "twirl-sim: --levels goes past the last level, %zu\n%s", content->levels.size(),
                          SimOptions::Usage());
             return 2;
         }
-        for (int level = options->firstLevel; level <= options->lastLevel; ++level) {
+        const int first = options->fromLevel ? options->fromLevel : options->firstLevel;
+        const int last = options->fromLevel ? options->fromLevel : options->lastLevel;
+        for (int level = first; level <= last; ++level) {
             for (int run = 0; run < options->runs; ++run) {
                 // Fresh content for every run: the managers' assets keep one game's state.
                 if (!content) content = GameBoot::LoadContent();
-                report.Add(level, LevelRun::Play(std::move(content), level, run, options->seed, options->strategy));
+                const RunResult result = LevelRun::Play(std::move(content), level, run, options->seed, options->strategy);
+                report.Add(options->fromLevel ? result.playedLevel : level, result);
             }
         }
     } catch (const Zu::Data::ContentError& e) {

@@ -30,6 +30,9 @@ const char* SimOptions::Usage() {
            "reports, per level, the win rate and the means of moves used, coins\n"
            "earned, special candies formed and seconds of play.\n"
            "  --levels A-B      the levels to play, one-based (default 1; also just A)\n"
+           "  --from-level N    instead, play the level the game offers after N-1 wins;\n"
+           "                    past the last level that is the loop, in an order the\n"
+           "                    game could have drawn; reported by the level played\n"
            "  --runs N          runs per level (default 20)\n"
            "  --strategy S      random or greedy (default greedy)\n"
            "  --seed N          seed of the runs (default 1); the same seed gives the\n"
@@ -53,6 +56,8 @@ std::optional<SimOptions> SimOptions::Parse(int argc, char** argv, std::string* 
             options.json = true;
         } else if (flag == "--levels") {
             ok = args.Value(v) && ParseLevels(v, options.firstLevel, options.lastLevel);
+        } else if (flag == "--from-level") {
+            ok = args.Value(v) && FlagReader::Number(v, options.fromLevel) && options.fromLevel >= 1;
         } else if (flag == "--runs") {
             ok = args.Value(v) && FlagReader::Number(v, options.runs) && options.runs >= 1 && options.runs <= kMaxRuns;
         } else if (flag == "--strategy") {

@@ -7,6 +7,9 @@
 struct SimOptions {
     int firstLevel = 1;  // one-based, as the game numbers its levels
     int lastLevel = 1;
+    // One-based; 0 when not given. Plays from the stored progress of
+    // fromLevel - 1 won levels instead of the --levels.
+    int fromLevel = 0;
     int runs = 20;
     std::string strategy = "greedy";
     std::uint64_t seed = 1;

@@ -14,12 +14,15 @@ void SimReport::Add(int level, const RunResult& result) {
     entry.wallSeconds += result.wallSeconds;
 }
 
+// Kept in level order: runs from a stored progress in the loop meet the
+// levels in any order.
 SimReport::Level& SimReport::LevelOf(int level) {
-    for (Level& entry : levels)
-        if (entry.level == level) return entry;
-    levels.push_back(Level{});
-    levels.back().level = level;
-    return levels.back();
+    auto at = levels.begin();
+    while (at != levels.end() && at->level < level) ++at;
+    if (at != levels.end() && at->level == level) return *at;
+    at = levels.insert(at, Level{});
+    at->level = level;
+    return *at;
 }
 
 std::string SimReport::Table() const {
