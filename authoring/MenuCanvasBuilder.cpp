@@ -30,6 +30,7 @@
 #include "ui/panels/MenuManager.h"
 #include "ui/panels/SettingsPanel.h"
 #include "ui/panels/WinPanel.h"
+#include "ui/widgets/KeyNavigator.h"
 #include "ui/widgets/SafeArea.h"
 #include "ui/widgets/ZuButton.h"
 
@@ -271,6 +272,32 @@ Zu::Managers::Menu::LoadingPanel& BuildLoadingPanel(GameObject& canvas, const Me
     return panel;
 }
 
+// The keyboard's focus ring: four bars around a rectangle that the
+// navigator places in screen pixels from the canvas's bottom left.
+Engine::UI::RectTransform& FocusRing(GameObject& canvas) {
+    constexpr float kBar = 10.0f;
+    const glm::vec4 color{1.0f, 0.86f, 0.2f, 1.0f};
+    RectTransform& ring = UiBuild::Pinned("FocusRing", canvas, {0.0f, 0.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {100.0f, 100.0f});
+    const struct {
+        const char* name;
+        glm::vec2 min, max, offsetMin, offsetMax;
+    } bars[] = {
+        {"Top", {0, 1}, {1, 1}, {0, -kBar}, {0, 0}},
+        {"Bottom", {0, 0}, {1, 0}, {0, 0}, {0, kBar}},
+        {"Left", {0, 0}, {0, 1}, {0, 0}, {kBar, 0}},
+        {"Right", {1, 0}, {1, 1}, {-kBar, 0}, {0, 0}},
+    };
+    for (const auto& bar : bars) {
+        RectTransform& rect = UiBuild::Stretched(bar.name, ring.gameObject());
+        rect.SetAnchors(bar.min, bar.max);
+        rect.SetOffsetMin(bar.offsetMin);
+        rect.SetOffsetMax(bar.offsetMax);
+        UiBuild::Picture(rect, nullptr, color);
+    }
+    ring.gameObject().SetActive(false);
+    return ring;
+}
+
 }  // namespace
 
 Zu::Managers::MenuManager* MenuCanvasBuilder::Build(GameObject& parent, const MenuLook& look,
@@ -292,6 +319,9 @@ Zu::Managers::MenuManager* MenuCanvasBuilder::Build(GameObject& parent, const Me
     menu->failPanel = &BuildFailPanel(*canvasObject, look, sprites);
     menu->successPanel = &BuildWinPanel(*canvasObject, look, sprites);
     menu->loadingPanel = &BuildLoadingPanel(*canvasObject, look, sprites);
+    auto* keys = canvasObject->AddComponent<KeyNavigator>();
+    keys->ring = &FocusRing(*canvasObject);
+    keys->backButtons = {"PrivacyNote", "CloseButton", "LevelCardCloseButton", "FirstGoalInfo"};
     world.EndConstruction();
     return menu;
 }

@@ -116,9 +116,24 @@ void PuzzleSelectSystem::SelectSpecialSkillNode() {
     if (!physics.Raycast(ray, kRayDistance, groundLayer, &raycastHit)) return;
     if (physics.OverlapSphereNonAlloc(raycastHit.point, kSkillNodeRadius, nodeLayer, nearbyNodes) == 0) return;
     Node* node = nearbyNodes.front()->gameObject().GetComponentInParent<Node>();
-    if (!node) return;
+    if (node) PlaceSkill(*node);
+}
+
+void PuzzleSelectSystem::KeyTurn(RotateButton& button) {
+    if (!selectionActive || specialSkillActived) return;
+    if (button.ButtonActive())
+        button.ChangeNode();
+    else
+        button.Refuse();
+}
+
+void PuzzleSelectSystem::KeyPlaceSkill(Node& node) {
+    if (selectionActive && specialSkillActived) PlaceSkill(node);
+}
+
+void PuzzleSelectSystem::PlaceSkill(Node& node) {
     specialSkillActived = false;
-    GameClassesReferences::Instance()->BoardFillManager->SpecialSkill(*node, targetSpecialSkillPoolID);
+    GameClassesReferences::Instance()->BoardFillManager->SpecialSkill(node, targetSpecialSkillPoolID);
     auto* bus = MainManager::Instance()->EventManager();
     bus->InvokeEvent(EventTypes::SpecialCandySkillUsed);
     BoolArgs forceFill(true);

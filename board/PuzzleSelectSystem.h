@@ -16,6 +16,8 @@ class Collider;
 namespace Zu::Managers::Events {
 class EventArgs;
 }
+class Node;
+class RotateButton;
 
 // Turns the player's taps on the board into game actions, at most one tap
 // per frame. Normally a tap on a bomb or rocket detonates it, and any other
@@ -43,6 +45,11 @@ public:
 
     void SelectObject();
     void SelectSpecialSkillNode();
+    // The same actions for keys and gamepads, on a focused target: turn the
+    // button (a closed one shakes), or place the armed skill on the node.
+    // Each does what a tap there would, and nothing where a tap would not.
+    void KeyTurn(RotateButton& button);
+    void KeyPlaceSkill(Node& node);
     // args: PoolIDArgs, the special candy to place. A second one while armed
     // replaces the first.
     void SpecialCandySkillActived(Zu::Managers::Events::EventArgs* args);
@@ -58,6 +65,7 @@ public:
     Engine::LayerMask nodeLayer;
 
 private:
+    void PlaceSkill(Node& node);
     // Builds the tap's ray; false without a main camera.
     bool CastTapRay();
     // The open button nearest to point (on the board's plane) turns.

@@ -43,6 +43,32 @@ float NumberOf(const Json& object, const char* name) {
     return value.get<float>();
 }
 
+struct NamedKey {
+    const char* name;
+    Engine::Key key;
+};
+
+constexpr NamedKey kKeys[] = {
+    {"Left", Engine::Key::Left},   {"Right", Engine::Key::Right}, {"Up", Engine::Key::Up},
+    {"Down", Engine::Key::Down},   {"Enter", Engine::Key::Enter}, {"Space", Engine::Key::Space},
+    {"Escape", Engine::Key::Escape}, {"Tab", Engine::Key::Tab},   {"Back", Engine::Key::Back},
+};
+// A gamepad's buttons, as the keys they press.
+constexpr NamedKey kButtons[] = {
+    {"DPadLeft", Engine::Key::Left}, {"DPadRight", Engine::Key::Right}, {"DPadUp", Engine::Key::Up},
+    {"DPadDown", Engine::Key::Down}, {"A", Engine::Key::Enter},         {"B", Engine::Key::Back},
+    {"Start", Engine::Key::Start},
+};
+
+template <std::size_t N>
+Engine::Key KeyOf(const Json& line, const char* member, const NamedKey (&names)[N], const char* expected) {
+    const Json& value = Member(line, member);
+    const std::string name = value.is_string() ? value.get<std::string>() : "";
+    for (const NamedKey& k : names)
+        if (name == k.name) return k.key;
+    throw LineError{fmt::format("\"{}\" must be {}", member, expected)};
+}
+
 PlayerAction ActionOf(const Json& line) {
     if (!line.is_object()) throw LineError{"expected a JSON object"};
     PlayerAction action;
@@ -65,8 +91,17 @@ PlayerAction ActionOf(const Json& line) {
         const Json& target = Member(line, "name");
         if (!target.is_string()) throw LineError{"\"name\" must be a string"};
         action.name = target.get<std::string>();
+    } else if (name == "Key") {
+        action.kind = PlayerAction::Kind::Key;
+        action.key = KeyOf(line, "key", kKeys, "Left, Right, Up, Down, Enter, Space, Escape, Tab or Back");
+        const auto shift = line.find("shift");
+        if (shift != line.end() && !shift->is_boolean()) throw LineError{"\"shift\" must be true or false"};
+        action.shift = shift != line.end() && shift->get<bool>();
+    } else if (name == "Gamepad") {
+        action.kind = PlayerAction::Kind::Key;
+        action.key = KeyOf(line, "button", kButtons, "DPadLeft, DPadRight, DPadUp, DPadDown, A, B or Start");
     } else {
-        throw LineError{"\"action\" must be TapRotateButton, TapNode, TapPixel or Click"};
+        throw LineError{"\"action\" must be TapRotateButton, TapNode, TapPixel, Click, Key or Gamepad"};
     }
     return action;
 }
@@ -119,6 +154,7 @@ const char* Describe(PlayerAction::Kind kind) {
         case PlayerAction::Kind::TapNode: return "TapNode";
         case PlayerAction::Kind::TapPixel: return "TapPixel";
         case PlayerAction::Kind::Click: return "Click";
+        case PlayerAction::Kind::Key: return "Key";
     }
     return "?";
 }
@@ -160,6 +196,7 @@ std::optional<glm::vec2> ScriptPlayer::PixelOf(const PlayerAction& action) {
         case PlayerAction::Kind::TapNode: return NodePixel(action.row, action.column);
         case PlayerAction::Kind::TapPixel: return action.pixel;
         case PlayerAction::Kind::Click: return ElementPixel(action.name);
+        case PlayerAction::Kind::Key: return std::nullopt;
     }
     return std::nullopt;
 }
@@ -170,6 +207,10 @@ void ScriptPlayer::Update(Engine::World& world) {
 }
 
 void ScriptPlayer::Perform(Engine::World& world, const PlayerAction& action) const {
+    if (action.kind == PlayerAction::Kind::Key) {
+        world.input().QueueKeyDown(action.key, action.shift);
+        return;
+    }
     const std::optional<glm::vec2> pixel = PixelOf(action);
     if (!pixel) {
         Engine::Log::Write(fmt::format("Script line {}: {} has no target on screen; skipped", action.line,

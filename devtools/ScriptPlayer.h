@@ -12,13 +12,15 @@ class World;
 
 // Plays a script of timed player actions into a world, as taps a player
 // would make: each due action queues a pointer press and release at its
-// screen point, which the next frame applies. The script is JSON lines, one
+// screen point (or a key press), which the next frame applies. The script is JSON lines, one
 // action per line (blank lines and lines starting with '#' are skipped):
 //
 //   {"time": 3.0, "action": "TapRotateButton", "index": 0}
 //   {"time": 4.5, "action": "TapNode", "row": 2, "column": 3}
 //   {"time": 5.0, "action": "TapPixel", "x": 540, "y": 700}
 //   {"time": 6.0, "action": "Click", "name": "PlayButton"}
+//   {"time": 7.0, "action": "Key", "key": "Right"}
+//   {"time": 7.5, "action": "Gamepad", "button": "A"}
 //
 // Times are seconds of unscaled time from the start and must not go down.
 // An action whose target is not there (no board, no such button, no such

@@ -44,6 +44,32 @@ TEST(ScriptPlayerTest, EachActionKindIsReadWithItsTarget) {
     EXPECT_EQ((*actions)[3].name, "PlayButton");
 }
 
+TEST(ScriptPlayerTest, KeysAndGamepadButtonsAreReadAsTheKeysTheyPress) {
+    struct Case {
+        const char* line;
+        Engine::Key key;
+        bool shift;
+    };
+    const Case cases[] = {
+        {R"({"time": 1, "action": "Key", "key": "Right"})", Engine::Key::Right, false},
+        {R"({"time": 1, "action": "Key", "key": "Tab", "shift": true})", Engine::Key::Tab, true},
+        {R"({"time": 1, "action": "Key", "key": "Escape"})", Engine::Key::Escape, false},
+        {R"({"time": 1, "action": "Gamepad", "button": "A"})", Engine::Key::Enter, false},
+        {R"({"time": 1, "action": "Gamepad", "button": "B"})", Engine::Key::Back, false},
+        {R"({"time": 1, "action": "Gamepad", "button": "DPadUp"})", Engine::Key::Up, false},
+        {R"({"time": 1, "action": "Gamepad", "button": "Start"})", Engine::Key::Start, false},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto actions = ScriptPlayer::Parse(c.line, &error);
+        ASSERT_TRUE(actions) << c.line << ": " << error;
+        ASSERT_EQ(actions->size(), 1u);
+        EXPECT_EQ((*actions)[0].kind, PlayerAction::Kind::Key) << c.line;
+        EXPECT_EQ((*actions)[0].key, c.key) << c.line;
+        EXPECT_EQ((*actions)[0].shift, c.shift) << c.line;
+    }
+}
+
 TEST(ScriptPlayerTest, ABadLineIsNamedWithWhatIsWrong) {
     struct Case {
         const char* script;
@@ -60,6 +86,10 @@ TEST(ScriptPlayerTest, ABadLineIsNamedWithWhatIsWrong) {
         {"{\"time\": 1, \"action\": \"Click\", \"name\": 4}", "\"name\" must be a string"},
         {"{\"time\": 1, \"action\": ", "line 1: not JSON"},
         {"[1, 2]", "expected a JSON object"},
+        {"{\"time\": 1, \"action\": \"Key\", \"key\": \"F13\"}", "\"key\" must be Left, Right"},
+        {"{\"time\": 1, \"action\": \"Key\"}", "missing \"key\""},
+        {"{\"time\": 1, \"action\": \"Key\", \"key\": \"Tab\", \"shift\": 1}", "\"shift\" must be true or false"},
+        {"{\"time\": 1, \"action\": \"Gamepad\", \"button\": \"X\"}", "\"button\" must be DPadLeft"},
     };
     for (const Case& c : cases) {
         std::string error;
