@@ -7,8 +7,8 @@
 
 namespace Zu::Managers::Audio {
 
-// How many sounds AudioID names; Music is the last.
-inline constexpr std::size_t kAudioIDCount = static_cast<std::size_t>(AudioID::Music) + 1;
+// How many sounds AudioID names; Warning is the last.
+inline constexpr std::size_t kAudioIDCount = static_cast<std::size_t>(AudioID::Warning) + 1;
 
 // The sound table, a data asset that lives for the run: element k describes
 // the sound whose AudioID is k, so it holds at least kAudioIDCount entries

@@ -1,5 +1,6 @@
 #include "authoring/LevelFileLoader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 
@@ -84,6 +85,20 @@ std::vector<TaskInfos> TasksOf(const ContentNode& tasks, const TaskData& taskPic
     return list;
 }
 
+// Without thresholds of its own a level asks a sixth of its moves back for
+// two stars and a third for three, and always at least one move.
+void ReadStars(const ContentNode& root, LevelData& data) {
+    if (!root.Has("StarMovesLeft")) {
+        data.TwoStarMovesLeft = std::max(1, (data.MoveCount + 5) / 6);
+        data.ThreeStarMovesLeft = std::max(data.TwoStarMovesLeft, (data.MoveCount + 2) / 3);
+        return;
+    }
+    const ContentNode stars = root.Array("StarMovesLeft");
+    if (stars.Size() != 2) stars.Fail("expected two counts of moves left: for two stars, then for three");
+    data.TwoStarMovesLeft = stars.At(0).AsInt(1, data.MoveCount);
+    data.ThreeStarMovesLeft = stars.At(1).AsInt(data.TwoStarMovesLeft, data.MoveCount);
+}
+
 }  // namespace
 
 std::filesystem::path LevelFileLoader::FileOf(const std::string& scenePath) {
@@ -103,7 +118,7 @@ LevelFile LevelFileLoader::Load(const std::filesystem::path& relativePath, const
 LevelFile LevelFileLoader::Read(const ContentNode& root, const TaskData& taskPictures, std::size_t paletteSize) {
     root.ExpectOnlyMembers({"LineMaxCount", "ColumnMaxCount", "NodeDistance", "TutorialLevel", "TutorialButton",
                             "PaletteEntry", "MoveCount", "ColorCount", "MoveConvertSpecialCount", "TaskInfos",
-                            "BoardStartInfo"});
+                            "BoardStartInfo", "StarMovesLeft"});
     LevelFile level;
     level.LineMaxCount = root.Int("LineMaxCount", kMinSide, kMaxSide);
     level.ColumnMaxCount = root.Int("ColumnMaxCount", kMinSide, kMaxSide);
@@ -128,5 +143,6 @@ LevelFile LevelFileLoader::Read(const ContentNode& root, const TaskData& taskPic
         data.BoardStartInfo = BoardStartInfoFiller::SetBoardStartInfo(cells);
     }
     LevelWinnability::Check(root, level, cells);
+    ReadStars(root, data);
     return level;
 }

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "authoring/HudBuilder.h"
+#include "authoring/HudSprites.h"
 #include "authoring/SettingsPanelBuilder.h"
 #include "authoring/TemplateHolder.h"
 #include "authoring/UiBuild.h"
@@ -23,6 +24,7 @@
 #include "framework/core/MainManager.h"
 #include "framework/services/AssetManager.h"
 #include "audio/AudioManager.h"
+#include "rules/LevelStars.h"
 #include "ui/currency/CurrencyUI.h"
 #include "ui/panels/FailPanel.h"
 #include "ui/panels/GamePanel.h"
@@ -30,6 +32,7 @@
 #include "ui/panels/MenuManager.h"
 #include "ui/panels/SettingsPanel.h"
 #include "ui/panels/WinPanel.h"
+#include "ui/panels/WinStars.h"
 #include "ui/widgets/KeyNavigator.h"
 #include "ui/widgets/SafeArea.h"
 #include "ui/widgets/ZuButton.h"
@@ -56,6 +59,8 @@ constexpr glm::vec2 kSecondButtonSize{520.0f, 130.0f};
 constexpr float kSecondButtonRoom = 170.0f;  // the card grows by this below its main button
 constexpr glm::vec2 kTrackSize{700.0f, 56.0f};
 constexpr float kTrackInset = 8.0f;
+constexpr float kStarSize = 150.0f;
+constexpr float kStarGap = 30.0f;
 
 // The pictures the canvas shares.
 struct Sprites {
@@ -238,11 +243,32 @@ PanelManager& BuildFailPanel(GameObject& canvas, const MenuLook& look, const Spr
     return panel;
 }
 
+// Between the reward and the button: the stars of the win, dim until lit.
+WinStars& BuildStarRow(Engine::Transform& card, const ProgressLook& look) {
+    RectTransform& row = UiBuild::Pinned("Stars", card.gameObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -530.0f},
+                                         {3.0f * kStarSize + 2.0f * kStarGap, kStarSize});
+    auto* stars = row.gameObject().AddComponent<WinStars>();
+    stars->litColor = look.colors.starLit;
+    stars->dimColor = look.colors.starDim;
+    const std::shared_ptr<Engine::Sprite> sprite = HudSprites::Star(128);
+    for (int i = 0; i < 3; ++i) {
+        const float x = (static_cast<float>(i) - 1.0f) * (kStarSize + kStarGap);
+        // The middle star stands a little higher, as on a podium.
+        RectTransform& star = UiBuild::Element("Star" + std::to_string(i), row.gameObject(), {0.5f, 0.5f},
+                                               {x, i == 1 ? 18.0f : 0.0f}, glm::vec2(kStarSize));
+        stars->Stars.push_back(&UiBuild::Picture(star, sprite, look.colors.starDim));
+        stars->Punches.push_back(star.gameObject().AddComponent<ZuButton>());
+    }
+    return *stars;
+}
+
 PanelManager& BuildWinPanel(GameObject& canvas, const MenuLook& look, const Sprites& sprites) {
     auto& panel = PanelObject<Zu::Managers::Menu::WinPanel>("WinPanel", canvas, look.winPanel, false, 0.0f);
     const CardText card{look.texts.winTitle, look.texts.nextButton, "NextButton", look.colors.winAccent,
                         look.colors.nextButton, Zu::Managers::Menu::WinPanel::kCoinReward};
     panel.levelText = &BuildCard(panel, look, sprites, card, [p = &panel] { p->HandleNextLevel(); });
+    panel.stars = &BuildStarRow(*panel.transform().Find("Card"), look.progress);
+    panel.gameObject().AddComponent<LevelStars>()->winStars = panel.stars;
     return panel;
 }
 

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "authoring/HudLook.h"
+#include "authoring/ProgressLook.h"
 
 // The menu canvas's texts, colours and fade times. These defaults are what a
 // new look starts with; assets/data/menu_look.json overrides every value
@@ -70,4 +71,6 @@ struct MenuLook {
     std::vector<Gradient> loadingBackgrounds{Gradient{}};
     // The HUD, settings overlay and main menu panels (their own file).
     HudLook hud;
+    // Teaching lines, hints, stars, prices and the level map (their own file).
+    ProgressLook progress;
 };

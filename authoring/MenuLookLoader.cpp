@@ -1,6 +1,7 @@
 #include "authoring/MenuLookLoader.h"
 
 #include "authoring/HudLookLoader.h"
+#include "authoring/ProgressLookLoader.h"
 #include "authoring/ContentValues.h"
 #include "framework/content/ContentFile.h"
 #include "framework/content/ContentNode.h"
@@ -85,6 +86,7 @@ MenuLook MenuLookLoader::Load() {
     const Zu::Data::ContentFile file = Zu::Data::ContentFile::Load(kLookPath);
     MenuLook look = Read(file.Root());
     look.hud = HudLookLoader::Load();
+    look.progress = ProgressLookLoader::Load();
     return look;
 }
 

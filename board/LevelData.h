@@ -15,4 +15,8 @@ struct LevelData {
     // Carried in the asset only; the win sequence reads WinGameRewardData's.
     int MoveConvertSpecialCount = 5;
     std::vector<::TaskInfos> TaskInfos;
+    // A win earns 1 star, 2 with at least TwoStarMovesLeft moves left, 3 with
+    // at least ThreeStarMovesLeft (never below TwoStarMovesLeft).
+    int TwoStarMovesLeft = 1;
+    int ThreeStarMovesLeft = 1;
 };

@@ -108,6 +108,27 @@ std::shared_ptr<const Engine::AudioClip> GameSounds::Music() {
     return s.Clip("Music");
 }
 
+// A bright chime: a fifth struck together, ringing out with a soft shimmer.
+std::shared_ptr<const Engine::AudioClip> GameSounds::Star() {
+    SoundSynth s(kEffectRate, 0.45, false);
+    const auto chime = Voice({1.0f, 0.0f, 0.25f, 0.0f, 0.1f}, 0.003, 0.16, 0.12, 0.002);
+    s.AddNote(0.0, 0.44, N(G5), 0.7f, chime);
+    s.AddNote(0.0, 0.44, N(C6), 0.6f, chime);
+    s.AddNoise(0.0, 0.02, 0.08f, 9000.0, 5000.0, Voice({}, 0.001, 0.0, 0.01));
+    s.Normalize(0.6f);
+    return s.Clip("Star");
+}
+
+// Two short low knocks, the second a semitone lower: time is running out.
+std::shared_ptr<const Engine::AudioClip> GameSounds::Warning() {
+    SoundSynth s(kEffectRate, 0.26, false);
+    const auto knock = Voice({1.0f, 0.5f, 0.2f}, 0.002, 0.04, 0.03);
+    s.AddNote(0.0, 0.1, N(E4), 0.8f, knock);
+    s.AddNote(0.13, 0.12, N(E4 - 1), 0.8f, knock);
+    s.Normalize(0.6f);
+    return s.Clip("Warning");
+}
+
 std::vector<std::shared_ptr<const Engine::AudioClip>> GameSounds::All() {
-    return {Put(), Throw(), ButtonClick(), Pop(), Music()};
+    return {Put(), Throw(), ButtonClick(), Pop(), Music(), Star(), Warning()};
 }

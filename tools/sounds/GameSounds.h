@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 
-// The recipes of Twirl's sounds, all in C major: the four effects and the
+// The recipes of Twirl's sounds, all in C major: the effects and the
 // looping music, named as the game's AudioID names them.
 class GameSounds {
 public:
@@ -13,6 +13,8 @@ public:
     static std::shared_ptr<const Engine::AudioClip> ButtonClick();
     static std::shared_ptr<const Engine::AudioClip> Pop();
     static std::shared_ptr<const Engine::AudioClip> Music();
+    static std::shared_ptr<const Engine::AudioClip> Star();
+    static std::shared_ptr<const Engine::AudioClip> Warning();
 
     static std::vector<std::shared_ptr<const Engine::AudioClip>> All();
 };

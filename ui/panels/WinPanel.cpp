@@ -8,6 +8,7 @@
 #include "framework/core/MainManager.h"
 #include "framework/events/EventManager.h"
 #include "framework/events/EventRunner.h"
+#include "ui/panels/WinStars.h"
 
 namespace Zu::Managers::Menu {
 
@@ -17,6 +18,7 @@ void WinPanel::Appear(Events::EventArgs* eventArgs) {
     // the level just played.
     levelText->SetText("Level " + std::to_string(Engine::World::Current().store().GetInt("Level", 0)));
     Events::EventRunner::EarnCurrency(0, kCoinReward, false);
+    if (stars) stars->Play();
 }
 
 void WinPanel::HandleNextLevel() {

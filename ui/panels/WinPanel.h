@@ -5,10 +5,13 @@ namespace Engine::UI {
 class Text;
 }
 
+class WinStars;
+
 namespace Zu::Managers::Menu {
 
 // Shown when a level is won: names the level and grants coins each time it
-// appears. Its next button goes back to the main menu.
+// appears, and lights the stars of the win. Its next button goes back to
+// the main menu.
 class WinPanel : public PanelManager {
 public:
     static constexpr int kCoinReward = 30;
@@ -17,6 +20,7 @@ public:
     void HandleNextLevel();
 
     Engine::UI::Text* levelText = nullptr;  // authored
+    WinStars* stars = nullptr;              // authored; may be absent
 };
 
 }  // namespace Zu::Managers::Menu

@@ -19,7 +19,7 @@ using Zu::Managers::Audio::SoundTableLoader;
 
 TEST(SoundTableLoader, TheShippedTableHasEverySoundInIdentifierOrder) {
     const ScriptableAudio table = SoundTableLoader::Load();
-    const char* const names[] = {"Put", "Throw", "ButtonClick", "Pop", "Music"};
+    const char* const names[] = {"Put", "Throw", "ButtonClick", "Pop", "Music", "Star", "Warning"};
     ASSERT_EQ(table.AudioData().size(), std::size(names));
     for (std::size_t k = 0; k < std::size(names); ++k) {
         const auto& data = table.AudioData()[k];

@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+
+#include <glm/glm.hpp>
+
+// The look of what teaches the player and shows progress: the teaching
+// lines, the moves warning, the idle hint, the stars, the skill prices and
+// the level map. These defaults are what a new look starts with;
+// assets/data/progress_look.json overrides every value (ProgressLookLoader).
+struct ProgressLook {
+    struct Texts {
+        // Shown once per player each, in the line under the top panel.
+        std::string tapLine = "Tap between four candies to turn them";
+        std::string specialLine = "Turn or tap a bomb or rocket to set it off";
+        std::string skillLine = "Tap a skill to buy it for coins, then tap it and a candy to place it";
+        // Shown when a skill charge has been bought.
+        std::string skillBought = "BOUGHT! TAP IT TO USE";
+        std::string goalMovesCaption = "MOVES";
+        std::string hintsLabel = "Hints";
+        std::string mapTitle = "LEVELS";
+        std::string mapPlayButton = "PLAY";
+    };
+    struct Colors {
+        glm::vec4 movesWarning{0.93f, 0.26f, 0.30f, 1.0f};
+        glm::vec4 hintGlow{1.0f, 1.0f, 0.75f, 1.0f};
+        glm::vec4 starLit{1.0f, 0.82f, 0.20f, 1.0f};
+        glm::vec4 starDim{0.0f, 0.0f, 0.0f, 0.15f};
+        glm::vec4 lineBack{0.13f, 0.08f, 0.28f, 0.85f};
+        glm::vec4 lineText{1.0f, 1.0f, 1.0f, 1.0f};
+        glm::vec4 priceText{1.0f, 1.0f, 1.0f, 1.0f};
+        glm::vec4 mapWon{0.30f, 0.72f, 0.38f, 1.0f};
+        glm::vec4 mapCurrent{0.98f, 0.70f, 0.16f, 1.0f};
+        glm::vec4 mapLocked{0.55f, 0.52f, 0.62f, 1.0f};
+    };
+
+    Texts texts;
+    Colors colors;
+    // The moves badge warns from this many moves left.
+    int warningMoves = 5;
+    // Seconds without a move before a hint shows.
+    float hintDelay = 5.0f;
+    // How much faster a tapped win sequence plays out.
+    float skipSpeed = 4.0f;
+};
