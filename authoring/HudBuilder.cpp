@@ -35,7 +35,11 @@ constexpr glm::vec2 kTaskEntrySize{150.0f, 210.0f};
 constexpr float kTaskSpacing = 24.0f;
 constexpr glm::vec2 kTrayBottom{0.0f, 40.0f};  // the tray sits behind the skill bar
 constexpr glm::vec2 kTraySize{1032.0f, 300.0f};
-constexpr glm::vec2 kGoalSize{860.0f, 440.0f};
+constexpr glm::vec2 kGoalSize{860.0f, 600.0f};
+constexpr float kGoalRowY = 40.0f;
+constexpr float kGoalMoves = 170.0f;
+constexpr float kGoalMovesX = -310.0f;
+constexpr float kGoalHintY = -200.0f;
 constexpr glm::vec2 kGoalRibbon{600.0f, 140.0f};
 constexpr glm::vec2 kInfoSize{760.0f, 150.0f};
 constexpr glm::vec2 kWinSize{900.0f, 220.0f};
@@ -68,10 +72,10 @@ TaskPartUIObject& TaskEntry(GameObject& list, int index, const MenuLook& look) {
     return *task;
 }
 
-TaskUISystem& TaskList(GameObject& panel, const MenuLook& look) {
-    const float width = kTopPanelSize.x - kTaskListLeft - 20.0f;
-    RectTransform& rect = UiBuild::Element("TaskList", panel, {0.0f, 0.5f}, {kTaskListLeft + width * 0.5f, 0.0f},
-                                           {width, kTaskEntrySize.y});
+// A row of task entries centred at `position` from the panel's anchor.
+TaskUISystem& TaskList(GameObject& panel, const MenuLook& look, const glm::vec2& anchor, const glm::vec2& position,
+                       float width) {
+    RectTransform& rect = UiBuild::Element("TaskList", panel, anchor, position, {width, kTaskEntrySize.y});
     auto* system = rect.gameObject().AddComponent<TaskUISystem>();
     RectTransform& grid = UiBuild::Stretched("Grid", rect.gameObject());
     auto* row = grid.gameObject().AddComponent<Engine::UI::LayoutGroup>();
@@ -90,14 +94,18 @@ UpInfoPanel& TopPanel(GameObject& frame, const MenuLook& look, TaskUISystem*& ta
 
     RectTransform& badge = UiBuild::Element("Moves", rect.gameObject(), {0.0f, 0.5f}, {140.0f, 0.0f},
                                             glm::vec2(kMovesBadge));
-    UiBuild::Picture(badge, UiSprites::Circle(160), look.hud.colors.movesBadge);
+    panel.MovesBadge = &UiBuild::Picture(badge, UiSprites::Circle(160), look.hud.colors.movesBadge);
+    panel.badgeColor = look.hud.colors.movesBadge;
+    panel.warningColor = look.progress.colors.movesWarning;
+    panel.warningMoves = look.progress.warningMoves;
     UiBuild::Label(UiBuild::Element("Caption", badge.gameObject(), {0.5f, 0.5f}, {0.0f, 54.0f}, {200.0f, 40.0f}),
                    look.hud.texts.movesCaption, 34.0f, look.colors.titleText);
     panel.MovesText =
         &UiBuild::Label(UiBuild::Element("MovesText", badge.gameObject(), {0.5f, 0.5f}, {0.0f, -14.0f}, {200.0f, 110.0f}),
                         "0", 100.0f, look.colors.titleText);
     panel.MovesTextZuButton = badge.gameObject().AddComponent<ZuButton>();
-    tasks = &TaskList(rect.gameObject(), look);
+    const float width = kTopPanelSize.x - kTaskListLeft - 20.0f;
+    tasks = &TaskList(rect.gameObject(), look, {0.0f, 0.5f}, {kTaskListLeft + width * 0.5f, 0.0f}, width);
     return panel;
 }
 
@@ -120,8 +128,23 @@ FirstGoalInfo& GoalCard(GameObject& frame, const MenuLook& look) {
     Rounded(ribbon, kGoalRibbon, kGoalRibbon.y * 0.5f, look.hud.colors.goalRibbon);
     UiBuild::Label(UiBuild::Stretched("Title", ribbon.gameObject()), look.hud.texts.goalTitle, 80.0f,
                    look.colors.titleText);
-    HudBuild::Paragraph(UiBuild::Element("Hint", card, {0.5f, 0.5f}, {0.0f, -30.0f}, {720.0f, 220.0f}),
-                        look.hud.texts.goalHint, 58.0f, look.colors.bodyText);
+    // What to do before the first tap: the moves, then every task with its
+    // picture and count, as the top panel will list them.
+    RectTransform& moves = UiBuild::Element("Moves", card, {0.5f, 0.5f}, {kGoalMovesX, kGoalRowY}, glm::vec2(kGoalMoves));
+    UiBuild::Picture(moves, UiSprites::Circle(160), look.hud.colors.movesBadge);
+    UiBuild::Label(UiBuild::Element("Caption", moves.gameObject(), {0.5f, 0.5f}, {0.0f, 42.0f}, {170.0f, 36.0f}),
+                   look.progress.texts.goalMovesCaption, 30.0f, look.colors.titleText);
+    panel.MovesText = &UiBuild::Label(
+        UiBuild::Element("MovesText", moves.gameObject(), {0.5f, 0.5f}, {0.0f, -12.0f}, {170.0f, 90.0f}), "0", 84.0f,
+        look.colors.titleText);
+    const float tasksLeft = kGoalMovesX + kGoalMoves * 0.5f + 20.0f;
+    const float tasksWidth = kGoalSize.x * 0.5f - 30.0f - tasksLeft;
+    TaskUISystem& tasks = TaskList(card, look, {0.5f, 0.5f}, {tasksLeft + tasksWidth * 0.5f, kGoalRowY}, tasksWidth);
+    tasks.UpdateTaskUIWithGame = false;
+    for (TaskPartUIObject* entry : tasks.TaskUIObjects) entry->CountText->SetColor(look.colors.bodyText);
+    panel.tasks = &tasks;
+    HudBuild::Paragraph(UiBuild::Element("Hint", card, {0.5f, 0.5f}, {0.0f, kGoalHintY}, {760.0f, 110.0f}),
+                        look.hud.texts.goalHint, 44.0f, look.colors.bodyText);
     return panel;
 }
 

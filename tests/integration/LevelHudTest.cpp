@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "authoring/GameContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Query.h"
+#include "engine/store/PlayerStore.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/support/GameRig.h"
 #include "ui/hud/DownInfoPanel.h"
@@ -57,8 +60,10 @@ TEST(LevelHudTest, TheGoalLeadsForThreeSecondsThenTheTopAndBottomPanelsShowTheMo
     FirstGoalInfo* goalPanel = Only<FirstGoalInfo>();
     UpInfoPanel* topPanel = Only<UpInfoPanel>();
     DownInfoPanel* bottomPanel = Only<DownInfoPanel>();
-    TaskUISystem* taskList = Only<TaskUISystem>();
-    ASSERT_TRUE(goalPanel && topPanel && bottomPanel && taskList);
+    ASSERT_TRUE(goalPanel && topPanel && bottomPanel);
+    // The goal card lists the tasks too; this is the top panel's list.
+    TaskUISystem* taskList = topPanel->gameObject().GetComponentInChildren<TaskUISystem>(true);
+    ASSERT_NE(taskList, nullptr);
     FirstGoalInfo& goal = *goalPanel;
     UpInfoPanel& top = *topPanel;
     DownInfoPanel& bottom = *bottomPanel;
@@ -89,6 +94,43 @@ TEST(LevelHudTest, TheGoalLeadsForThreeSecondsThenTheTopAndBottomPanelsShowTheMo
     int left = 10;
     for (const auto& update : game.Events("UpdateTask")) left = update["args"]["ExplosionCount"].get<int>();
     EXPECT_EQ(reds.CountText->text(), std::to_string(left));
+}
+
+}  // namespace
+
+namespace {
+
+// Every shipped level, entered from the main menu: the goal card names the
+// moves and each task with its picture and count before the first tap.
+TEST(LevelHudTest, TheGoalCardListsEveryTaskOfEveryShippedLevelWithItsPictureAndCount) {
+    const std::size_t levels = GameRig().content().levels.size();
+    ASSERT_GT(levels, 0u);
+    for (std::size_t i = 0; i < levels; ++i) {
+        SCOPED_TRACE(i + 1);
+        GameRig game;
+        const LevelData& level = *game.content().levels[i].Data;
+        ASSERT_TRUE(game.RunUntilEvent("LevelLoaded"));
+        game.harness().store().SetInt("Level", static_cast<int>(i));
+        game.RunFor(1.2);
+        ASSERT_TRUE(game.PlayFromMainMenu());
+        ASSERT_TRUE(game.RunUntilEvent("GameFirstGoalPanelOpen", 1, 10.0));
+        game.RunFor(0.5);
+        FirstGoalInfo* goal = Only<FirstGoalInfo>();
+        ASSERT_TRUE(goal && goal->tasks && goal->MovesText);
+        EXPECT_TRUE(Shown(*goal));
+        EXPECT_EQ(goal->MovesText->text(), std::to_string(level.MoveCount));
+        const auto& listed = goal->tasks->gridTransform->children();
+        ASSERT_EQ(listed.size(), level.TaskInfos.size());
+        for (std::size_t t = 0; t < level.TaskInfos.size(); ++t) {
+            const TaskPartUIObject& entry = *listed[t]->gameObject().GetComponent<TaskPartUIObject>();
+            const TaskSpriteData& picture =
+                *game.content().taskData->GetCandyTaskSpriteData(level.TaskInfos[t].TargetCandyObjectType);
+            EXPECT_TRUE(entry.gameObject().activeInHierarchy());
+            EXPECT_EQ(entry.CountText->text(), std::to_string(level.TaskInfos[t].TargetCount));
+            EXPECT_EQ(entry.TaskSpriteImage->sprite(), picture.TaskSprite);
+            EXPECT_EQ(entry.TaskSpriteImage->color(), picture.SpriteColor);
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "ui/hud/FirstGoalInfo.h"
 
+#include <string>
+
+#include "board/DataManager.h"
+#include "engine/ui/Text.h"
 #include "framework/core/MainManager.h"
 #include "framework/events/EventManager.h"
 
@@ -17,7 +21,12 @@ void FirstGoalInfo::Initialize() {
                   false);
 }
 
-void FirstGoalInfo::GameFirstGoalPanelOpen(EventArgs*) { Appear(nullptr); }
+void FirstGoalInfo::GameFirstGoalPanelOpen(EventArgs*) {
+    if (MovesText)
+        MovesText->SetText(
+            std::to_string(Zu::Managers::MainManager::Instance()->DataManager()->GetLevelData()->MoveCount));
+    Appear(nullptr);
+}
 
 void FirstGoalInfo::GameFirstGoalPanelClose(EventArgs*) { Disappear(); }
 

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "audio/AudioManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/core/AudioID.h"
 #include "framework/core/MainManager.h"
 #include "framework/events/EventManager.h"
 #include "framework/events/IntArgs.h"
@@ -18,13 +21,37 @@ void UpInfoPanel::Initialize() {
     bus->Register(EventTypes::LevelLoaded, EventHandler(this, &UpInfoPanel::LevelLoaded), false);
     bus->Register(EventTypes::GamePanelsOpen, EventHandler(this, &UpInfoPanel::UpPanelOpen), false);
     bus->Register(EventTypes::SetMoveInfo, EventHandler(this, &UpInfoPanel::SetMoveInfo), false);
+    bus->Register(EventTypes::WinGameAndRewardedStart, EventHandler(this, &UpInfoPanel::WinGameAndRewardedStart),
+                  false);
 }
 
 void UpInfoPanel::UpPanelOpen(EventArgs*) { Appear(nullptr); }
 
-void UpInfoPanel::LevelLoaded(EventArgs*) { Disappear(); }
+void UpInfoPanel::LevelLoaded(EventArgs*) {
+    Disappear();
+    warnings = true;
+    shownMoves = -1;
+    SetWarning(false);
+}
 
 void UpInfoPanel::SetMoveInfo(EventArgs* args) {
-    MovesText->SetText(std::to_string(static_cast<const Zu::Managers::Events::IntArgs&>(*args).value));
+    const int moves = static_cast<const Zu::Managers::Events::IntArgs&>(*args).value;
+    MovesText->SetText(std::to_string(moves));
+    const bool spent = shownMoves >= 0 && moves < shownMoves;
+    shownMoves = moves;
+    SetWarning(warnings && moves <= warningMoves);
+    MovesTextZuButton->punch = warning ? warningPunch : punch;
     MovesTextZuButton->Punch();
+    if (warning && spent)
+        if (auto* audio = Zu::Managers::MainManager::Instance()->AudioManager()) audio->PlayAudio(AudioID::Warning);
+}
+
+void UpInfoPanel::WinGameAndRewardedStart(EventArgs*) {
+    warnings = false;
+    SetWarning(false);
+}
+
+void UpInfoPanel::SetWarning(bool on) {
+    warning = on;
+    if (MovesBadge) MovesBadge->SetColor(on ? warningColor : badgeColor);
 }

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         Spoilt{"ClipNotAWav", [](auto& j) { Pop(j)["clip"] = "data/sound_table.json"; },
                "sound_table.json: /audioData/3/clip: expected a usable WAV or Ogg Vorbis file ("},
         Spoilt{"TooFewSounds", [](auto& j) { j["audioData"].erase(4); },
-               "sound_table.json: /audioData: expected one entry per sound: at least 5"},
+               "sound_table.json: /audioData: expected one entry per sound: at least 7"},
         Spoilt{"NoArray", [](auto& j) { j["audioData"] = nlohmann::json::object(); },
                "sound_table.json: /audioData: expected an array"},
         Spoilt{"StrayTopLevelMember", [](auto& j) { j["sounds"] = 1; },

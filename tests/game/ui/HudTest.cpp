@@ -38,6 +38,10 @@ T& Only() {
     return *found.front();
 }
 
+// The top panel's task list, which follows the game, and the goal card's.
+TaskUISystem& TopTasks() { return *Only<UpInfoPanel>().gameObject().GetComponentInChildren<TaskUISystem>(true); }
+TaskUISystem& GoalTasks() { return *Only<FirstGoalInfo>().tasks; }
+
 // A moment inside a ZuButton punch where its swing is well away from rest
 // (a whole number of its swings is exactly at rest).
 constexpr double kMidPunch = 0.07;
@@ -54,7 +58,7 @@ protected:
         ExplosionNodeInfoArgs args(type, nullptr, false, left);
         Raise(EventTypes::UpdateTask, &args);
     }
-    TaskUISystem& Tasks() { return Only<TaskUISystem>(); }
+    TaskUISystem& Tasks() { return TopTasks(); }
     TaskPartUIObject& Entry(std::size_t i) { return *Tasks().TaskUIObjects[i]; }
 
     HudRig rig;
@@ -73,26 +77,31 @@ TEST(HudTaskList, ListsExactlyTheLevelsTasksInOrderAndParksTheRest) {
     for (const LevelCase& c : cases) {
         SCOPED_TRACE(c.level);
         HudRig rig(c.level);
-        TaskUISystem& system = Only<TaskUISystem>();
-        ASSERT_EQ(system.TaskUIObjects.size(), 4u);
-        const auto& listed = system.gridTransform->children();
-        ASSERT_EQ(listed.size(), c.tasks.size());
-        for (std::size_t i = 0; i < c.tasks.size(); ++i) {
-            TaskPartUIObject& entry = *system.TaskUIObjects[i];
-            const TaskSpriteData& picture = rig.PictureOf(c.tasks[i].TargetCandyObjectType);
-            EXPECT_EQ(listed[i], &entry.transform()) << "the first entries, in task order";
-            EXPECT_TRUE(entry.gameObject().activeSelf());
-            EXPECT_EQ(entry.CountText->text(), std::to_string(c.tasks[i].TargetCount));
-            EXPECT_EQ(entry.TaskSpriteImage->sprite(), picture.TaskSprite);
-            EXPECT_EQ(entry.TaskSpriteImage->color(), picture.SpriteColor);
-            EXPECT_EQ(entry.SphereBG->activeSelf(), picture.SphereBG);
-            EXPECT_FALSE(entry.TaskCompletedObject->activeSelf());
-            EXPECT_EQ(system.taskPartUIObject.at(c.tasks[i].TargetCandyObjectType), &entry);
-        }
-        for (std::size_t i = c.tasks.size(); i < system.TaskUIObjects.size(); ++i) {
-            TaskPartUIObject& parked = *system.TaskUIObjects[i];
-            EXPECT_FALSE(parked.gameObject().activeSelf());
-            EXPECT_EQ(parked.transform().parent(), &system.transform());
+        ASSERT_EQ(Engine::FindObjectsOfType<TaskUISystem>(true).size(), 2u) << "the top panel's and the goal card's";
+        for (TaskUISystem* list : {&TopTasks(), &GoalTasks()}) {
+            TaskUISystem& system = *list;
+            ASSERT_EQ(system.TaskUIObjects.size(), 4u);
+            const auto& listed = system.gridTransform->children();
+            ASSERT_EQ(listed.size(), c.tasks.size());
+            for (std::size_t i = 0; i < c.tasks.size(); ++i) {
+                TaskPartUIObject& entry = *system.TaskUIObjects[i];
+                const TaskSpriteData& picture = rig.PictureOf(c.tasks[i].TargetCandyObjectType);
+                EXPECT_EQ(listed[i], &entry.transform()) << "the first entries, in task order";
+                EXPECT_TRUE(entry.gameObject().activeSelf());
+                EXPECT_EQ(entry.CountText->text(), std::to_string(c.tasks[i].TargetCount));
+                EXPECT_EQ(entry.TaskSpriteImage->sprite(), picture.TaskSprite);
+                EXPECT_EQ(entry.TaskSpriteImage->color(), picture.SpriteColor);
+                EXPECT_EQ(entry.SphereBG->activeSelf(), picture.SphereBG);
+                EXPECT_FALSE(entry.TaskCompletedObject->activeSelf());
+                if (system.UpdateTaskUIWithGame) {
+                    EXPECT_EQ(system.taskPartUIObject.at(c.tasks[i].TargetCandyObjectType), &entry);
+                }
+            }
+            for (std::size_t i = c.tasks.size(); i < system.TaskUIObjects.size(); ++i) {
+                TaskPartUIObject& parked = *system.TaskUIObjects[i];
+                EXPECT_FALSE(parked.gameObject().activeSelf());
+                EXPECT_EQ(parked.transform().parent(), &system.transform());
+            }
         }
     }
 }
@@ -142,6 +151,72 @@ TEST_F(HudTest, EveryMoveShowsTheMovesLeftWithAPunch) {
         Run(0.5);
         EXPECT_EQ(top.MovesTextZuButton->transform().localScale(), glm::vec3(1.0f));
     }
+}
+
+struct WarningCase {
+    std::vector<int> moves;  // SetMoveInfo values in turn
+    bool warning;            // after the last
+};
+
+TEST_F(HudTest, FromFiveMovesLeftTheBadgeTurnsToTheWarningColourAndPulsesHarder) {
+    UpInfoPanel& top = Only<UpInfoPanel>();
+    ASSERT_NE(top.MovesBadge, nullptr);
+    const WarningCase cases[] = {{{20}, false}, {{20, 6}, false}, {{6, 5}, true}, {{5, 4, 1}, true},
+                                 {{3}, true},   {{5, 0}, true}};
+    for (const WarningCase& c : cases) {
+        rig.menu.LevelLoaded(::LoadSceneType::LevelScene);
+        float swing = 0.0f;
+        for (int moves : c.moves) {
+            IntArgs args(moves);
+            Raise(EventTypes::SetMoveInfo, &args);
+            Run(kMidPunch);
+            swing = std::abs(top.MovesTextZuButton->transform().localScale().x - 1.0f);
+            Run(0.5);
+        }
+        SCOPED_TRACE(c.moves.back());
+        EXPECT_EQ(top.Warning(), c.warning);
+        EXPECT_EQ(top.MovesBadge->color(), c.warning ? top.warningColor : top.badgeColor);
+        EXPECT_NE(top.warningColor, top.badgeColor);
+        EXPECT_GT(swing, 0.0f) << "every move pulses";
+        if (c.warning) {
+            EXPECT_GT(swing, top.punch) << "harder than an ordinary move's punch";
+        } else {
+            EXPECT_LE(swing, top.punch + 1e-4f);
+        }
+    }
+}
+
+TEST_F(HudTest, TheWinSequenceCountingTheMovesDownWarnsOfNothingAndTheNextLevelStartsCalm) {
+    UpInfoPanel& top = Only<UpInfoPanel>();
+    IntArgs three(3);
+    Raise(EventTypes::SetMoveInfo, &three);
+    ASSERT_TRUE(top.Warning());
+    Raise(EventTypes::WinGameAndRewardedStart);
+    EXPECT_FALSE(top.Warning());
+    EXPECT_EQ(top.MovesBadge->color(), top.badgeColor);
+    for (int left : {2, 0}) {
+        IntArgs args(left);
+        Raise(EventTypes::SetMoveInfo, &args);
+        EXPECT_FALSE(top.Warning()) << left;
+    }
+    rig.menu.LevelLoaded(::LoadSceneType::LevelScene);
+    IntArgs four(4);
+    Raise(EventTypes::SetMoveInfo, &four);
+    EXPECT_TRUE(top.Warning()) << "warnings come back with the next level";
+}
+
+TEST_F(HudTest, TheGoalCardShowsTheLevelsMovesAndKeepsItsCountsAsTheLevelStarted) {
+    rig.data->LevelDatas[1]->MoveCount = 23;
+    rig.menu.harness.store().SetInt("Level", 1);
+    rig.menu.LevelLoaded(::LoadSceneType::LevelScene);
+    Raise(EventTypes::GameFirstGoalPanelOpen);
+    FirstGoalInfo& goal = Only<FirstGoalInfo>();
+    ASSERT_NE(goal.MovesText, nullptr);
+    EXPECT_EQ(goal.MovesText->text(), "23");
+    EXPECT_EQ(GoalTasks().gridTransform->children().size(), 3u);
+    UpdateTask(CandyObjectType::PlateSpecialTaskCandy, 1);
+    EXPECT_EQ(TopTasks().TaskUIObjects[2]->CountText->text(), "1");
+    EXPECT_EQ(GoalTasks().TaskUIObjects[2]->CountText->text(), "2") << "the goal is what the level asks for";
 }
 
 TEST_F(HudTest, TheGoalCardLeadsAndTheTopAndBottomPanelsFollow) {
