@@ -45,6 +45,8 @@ public:
     void Refuse();
 
     bool ButtonActive() const { return buttonActive; }
+    // A tap would turn it now: open, and all four nodes hold a candy.
+    bool Turnable() const { return buttonActive && AllNodesFilled(); }
 
     std::vector<Node*> Nodes;
     // Authored on the button template.

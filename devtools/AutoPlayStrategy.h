@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "devtools/TurnPreview.h"
+#include "board/TurnPreview.h"
 
 // A rotate button the player may tap now: its index in the board's button
 // list and its nodes in turning order.

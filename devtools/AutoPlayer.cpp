@@ -37,14 +37,6 @@ void Tap(Engine::World& world, const glm::vec2& pixel) {
     world.input().QueuePointerUp(pixel);
 }
 
-// The button's own rule: it turns while open and while all four nodes hold a candy.
-bool Turnable(const RotateButton& button) {
-    if (!button.ButtonActive()) return false;
-    for (const Node* node : button.Nodes)
-        if (node->EmptyNode || !node->GetCandyObject()) return false;
-    return true;
-}
-
 bool SelectionOpen() {
     const auto* selection = Engine::FindObjectOfType<PuzzleSelectSystem>();
     return selection && selection->SelectionActive() && !selection->SpecialSkillActived();
@@ -58,7 +50,7 @@ std::vector<OpenButton> OpenButtons() {
     std::vector<OpenButton> open;
     const auto& buttons = refs->Board->RotateButtons;
     for (std::size_t i = 0; i < buttons.size(); ++i)
-        if (Turnable(*buttons[i])) open.push_back({static_cast<int>(i), TurnPreview::CellsOf(*buttons[i])});
+        if (buttons[i]->Turnable()) open.push_back({static_cast<int>(i), TurnPreview::CellsOf(*buttons[i])});
     return open;
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "devtools/TurnPreview.h"
+#include "board/TurnPreview.h"
 
 namespace TwirlTests {
 

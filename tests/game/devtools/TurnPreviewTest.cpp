@@ -6,7 +6,7 @@
 #include "board/BoardMatchController.h"
 #include "board/MatchData.h"
 #include "board/RotateButton.h"
-#include "devtools/TurnPreview.h"
+#include "board/TurnPreview.h"
 #include "tests/game/devtools/PreviewRows.h"
 #include "tests/support/BoardPlayRig.h"
 

@@ -1,4 +1,4 @@
-#include "devtools/TurnPreview.h"
+#include "board/TurnPreview.h"
 
 #include "board/BaseCandyObject.h"
 #include "board/Board.h"
