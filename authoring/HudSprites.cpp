@@ -279,6 +279,18 @@ std::shared_ptr<Engine::Sprite> HudSprites::Vibration(int pixels, bool slashed) 
         slashed);
 }
 
+std::shared_ptr<Engine::Sprite> HudSprites::Bulb(int pixels, bool slashed) {
+    return Draw(
+        pixels,
+        [](glm::vec2 p) {
+            const float glass = std::abs(Disc(p, {0.5f, 0.58f}, 0.21f)) - kStroke * 0.7f;
+            const float base = Box(p, {0.5f, 0.29f}, {0.09f, 0.07f}, 0.02f);
+            const float filament = Segment(p, {0.44f, 0.52f}, {0.56f, 0.52f}, kStroke * 0.5f);
+            return Union(Union(glass, base), filament);
+        },
+        slashed);
+}
+
 std::shared_ptr<Engine::Sprite> HudSprites::TaskPicture(CandyObjectType kind, int pixels) {
     // The candy's size only scales the outline, which is fitted anyway.
     const CandyMeshes::Silhouette silhouette = CandyMeshes::StandardCandySilhouette(kind, 1.0f);

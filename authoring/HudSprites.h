@@ -38,4 +38,6 @@ public:
     static std::shared_ptr<Engine::Sprite> Note(int pixels, bool slashed);
     // A phone between two pairs of shake marks.
     static std::shared_ptr<Engine::Sprite> Vibration(int pixels, bool slashed);
+    // A light bulb, for the hints switch.
+    static std::shared_ptr<Engine::Sprite> Bulb(int pixels, bool slashed);
 };

@@ -24,6 +24,7 @@
 #include "framework/core/MainManager.h"
 #include "framework/services/AssetManager.h"
 #include "audio/AudioManager.h"
+#include "rules/IdleHint.h"
 #include "rules/LevelStars.h"
 #include "ui/currency/CurrencyUI.h"
 #include "ui/panels/FailPanel.h"
@@ -348,6 +349,7 @@ Zu::Managers::MenuManager* MenuCanvasBuilder::Build(GameObject& parent, const Me
     auto* keys = canvasObject->AddComponent<KeyNavigator>();
     keys->ring = &FocusRing(*canvasObject);
     keys->backButtons = {"PrivacyNote", "CloseButton", "LevelCardCloseButton", "FirstGoalInfo"};
+    canvasObject->AddComponent<IdleHint>()->hintDelay = look.progress.hintDelay;
     world.EndConstruction();
     return menu;
 }

@@ -21,7 +21,7 @@ using Engine::GameObject;
 using Engine::UI::RectTransform;
 using Zu::Managers::Menu::SettingsPanel;
 
-constexpr glm::vec2 kCardSize{860.0f, 1300.0f};
+constexpr glm::vec2 kCardSize{860.0f, 1480.0f};  // four switch rows over the two buttons
 constexpr glm::vec2 kRibbonSize{640.0f, 150.0f};
 constexpr float kCloseSize = 120.0f;
 constexpr glm::vec2 kRowSize{740.0f, 150.0f};
@@ -143,6 +143,7 @@ void BuildCard(GameObject& root, const MenuLook& look, SettingsPanel& panel) {
     panel.soundToggle = &Row(body, {"Sound", texts.soundLabel, &HudSprites::Speaker}, 0, look);
     panel.musicToggle = &Row(body, {"Music", texts.musicLabel, &HudSprites::Note}, 1, look);
     panel.vibToggle = &Row(body, {"Vibration", texts.vibrationLabel, &HudSprites::Vibration}, 2, look);
+    panel.hintsToggle = &Row(body, {"Hints", look.progress.texts.hintsLabel, &HudSprites::Bulb}, 3, look);
 
     RectTransform& restart =
         HudBuild::LabelledButton("SettingsRestartButton", body, {0.5f, 0.0f}, {0.0f, kRestartY}, kCardButtonSize,

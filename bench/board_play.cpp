@@ -1,7 +1,8 @@
 // The board's play loop headless: one match check over a still board (the
 // check that ends every chain, and the one most often run) and over a board
-// of groups, one turn, one refill, and whole chains from a turn until the
-// board is still again.
+// of groups, one turn, one refill, whole chains from a turn until the
+// board is still again, and the idle hint's search for a turn that makes a
+// group.
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -34,6 +35,7 @@
 #include "framework/events/EventHandler.h"
 #include "framework/events/EventManager.h"
 #include "framework/pool/PoolingManager.h"
+#include "rules/IdleHint.h"
 
 namespace {
 
@@ -261,5 +263,20 @@ void BM_ChainFromTurnToStill(benchmark::State& state) {
 BENCHMARK(BM_ChainFromTurnToStill)->Arg(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The idle hint's search, done once per wait: every open button's turn
+// tried on a copy of the board. A still board is the worst case, as no turn
+// makes a group and every button is tried; the search must fit well inside
+// a 16.7 ms frame.
+void BM_FindHint(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    Level level(size, StillBoard(size), 6);
+    const std::uint64_t before = AllocationCounter::Count();
+    for (auto _ : state) benchmark::DoNotOptimize(IdleHint::Find(*level.board, 4));
+    state.counters["buttons"] = static_cast<double>(level.board->RotateButtons.size());
+    state.counters["allocs/iter"] = benchmark::Counter(
+        static_cast<double>(AllocationCounter::Count() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_FindHint)->Arg(8)->Arg(12)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -31,6 +31,7 @@ void SettingsManager::Initialize() {
     vibOn = ReadSwitch("VibrationState");
     soundFx = ReadSwitch("SoundFxState");
     music = ReadSwitch("MusicState");
+    hints = ReadSwitch("HintsState");
     Events::BoolArgs args(vibOn);
     MainManager::Instance()->EventManager()->InvokeEvent(Events::EventTypes::VibrationChange, &args);
 }
@@ -45,6 +46,11 @@ void SettingsManager::SetMusic(bool value) {
     WriteSwitch("MusicState", value);
     music = value;
     if (IAudioVolumes* audio = Audio()) audio->SetMusicVolume(value ? kOnVolume : kOffVolume, kFadeDuration);
+}
+
+void SettingsManager::SetHints(bool value) {
+    WriteSwitch("HintsState", value);
+    hints = value;
 }
 
 void SettingsManager::ChangeVib(bool newVib) {

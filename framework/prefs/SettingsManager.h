@@ -3,9 +3,10 @@
 
 namespace Zu::Managers {
 
-// The player's three switches: vibration, sound effects and music. Read from
-// the store at start-up ("VibrationState", "SoundFxState", "MusicState": 1 is
-// on, anything else off, on when absent) and written the moment one changes.
+// The player's switches: vibration, sound effects, music and hints. Read
+// from the store at start-up ("VibrationState", "SoundFxState", "MusicState",
+// "HintsState": 1 is on, anything else off, on when absent) and written the
+// moment one changes.
 class SettingsManager : public IInitializable {
 public:
     // Reads the switches and announces the vibration state; writes nothing.
@@ -21,11 +22,15 @@ public:
     void SetMusic(bool value);
     // Stores the switch and raises VibrationChange.
     void ChangeVib(bool newVib);
+    bool Hints() const { return hints; }
+    // Stores the switch; a hint showing goes at the next frame.
+    void SetHints(bool value);
 
 private:
     bool vibOn = true;
     bool soundFx = true;
     bool music = true;
+    bool hints = true;
 };
 
 }  // namespace Zu::Managers

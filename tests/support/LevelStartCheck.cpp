@@ -49,29 +49,32 @@ void CheckRules(const LevelFile& level, Problems& problems) {
 void CheckHud(const GameContent& content, const LevelFile& level, Problems& problems) {
     const std::vector<UpInfoPanel*> tops = Engine::FindObjectsOfType<UpInfoPanel>(true);
     const std::vector<TaskUISystem*> lists = Engine::FindObjectsOfType<TaskUISystem>(true);
-    if (tops.size() != 1 || lists.size() != 1) {
+    // The top panel's task list and the goal card's.
+    if (tops.size() != 1 || lists.size() != 2) {
         problems.push_back("not one HUD");
         return;
     }
     const LevelData& data = *level.Data;
     Expect(tops.front()->MovesText->text() == std::to_string(data.MoveCount),
            "the HUD shows " + tops.front()->MovesText->text() + " moves", problems);
-    const std::vector<TaskPartUIObject*>& entries = lists.front()->TaskUIObjects;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const TaskPartUIObject& entry = *entries[i];
-        if (i >= data.TaskInfos.size()) {
-            Expect(!entry.gameObject().activeSelf(), "the HUD lists more tasks than the level", problems);
-            continue;
+    for (const TaskUISystem* list : lists) {
+        const std::vector<TaskPartUIObject*>& entries = list->TaskUIObjects;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const TaskPartUIObject& entry = *entries[i];
+            if (i >= data.TaskInfos.size()) {
+                Expect(!entry.gameObject().activeSelf(), "the HUD lists more tasks than the level", problems);
+                continue;
+            }
+            const TaskInfos& task = data.TaskInfos[i];
+            const TaskSpriteData& picture = *content.taskData->GetCandyTaskSpriteData(task.TargetCandyObjectType);
+            const std::string name = "the HUD's task " + std::to_string(i);
+            Expect(entry.gameObject().activeSelf(), name + " is not shown", problems);
+            Expect(entry.CountText->text() == std::to_string(task.TargetCount),
+                   name + " counts " + entry.CountText->text(), problems);
+            Expect(entry.TaskSpriteImage->sprite() == picture.TaskSprite &&
+                       entry.TaskSpriteImage->color() == picture.SpriteColor,
+                   name + " shows another kind", problems);
         }
-        const TaskInfos& task = data.TaskInfos[i];
-        const TaskSpriteData& picture = *content.taskData->GetCandyTaskSpriteData(task.TargetCandyObjectType);
-        const std::string name = "the HUD's task " + std::to_string(i);
-        Expect(entry.gameObject().activeSelf(), name + " is not shown", problems);
-        Expect(entry.CountText->text() == std::to_string(task.TargetCount),
-               name + " counts " + entry.CountText->text(), problems);
-        Expect(entry.TaskSpriteImage->sprite() == picture.TaskSprite &&
-                   entry.TaskSpriteImage->color() == picture.SpriteColor,
-               name + " shows another kind", problems);
     }
 }
 

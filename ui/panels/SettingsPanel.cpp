@@ -27,6 +27,7 @@ void SettingsPanel::Initialize() {
     soundToggle->Setup(Settings().SoundFx(), [this](bool value) { OnSoundChange(value); });
     musicToggle->Setup(Settings().Music(), [this](bool value) { OnMusicChange(value); });
     vibToggle->Setup(Settings().VibOn(), [this](bool value) { OnVibrationChange(value); });
+    if (hintsToggle) hintsToggle->Setup(Settings().Hints(), [this](bool value) { OnHintsChange(value); });
 }
 
 void SettingsPanel::Open() {
@@ -74,5 +75,7 @@ void SettingsPanel::OnVibrationChange(bool value) {
     Events::BoolArgs args(value);
     Raise(Events::EventTypes::VibrationChange, &args);
 }
+
+void SettingsPanel::OnHintsChange(bool value) { Settings().SetHints(value); }
 
 }  // namespace Zu::Managers::Menu

@@ -50,6 +50,7 @@ public:
     void OnMusicChange(bool value);
     // Also raises VibrationChange with the new value.
     void OnVibrationChange(bool value);
+    void OnHintsChange(bool value);
 
     // Authored.
     Engine::UI::Animator* animator = nullptr;
@@ -57,6 +58,7 @@ public:
     ZuToggle* musicToggle = nullptr;
     ZuToggle* vibToggle = nullptr;
     Engine::GameObject* privacyNote = nullptr;
+    ZuToggle* hintsToggle = nullptr;  // may be absent
 };
 
 }  // namespace Zu::Managers::Menu

@@ -116,13 +116,15 @@ struct SwitchCase {
     const char* key;
     bool musicFade;  // which volume fades; unused for vibration
     bool fades;
+    int announced = 0;  // VibrationChange raises, for the switches that fade nothing
 };
 
 TEST_F(SettingsPanelTest, EachSwitchStoresItsKeyAndTheSoundSwitchesFadeTheirVolume) {
     const SwitchCase cases[] = {
         {"SoundToggle", "SoundFxState", false, true},
         {"MusicToggle", "MusicState", true, true},
-        {"VibrationToggle", "VibrationState", false, false},
+        {"VibrationToggle", "VibrationState", false, false, 2},
+        {"HintsToggle", "HintsState", false, false, 0},
     };
     OpenWithTheSettingsButton();
     for (const SwitchCase& c : cases) {
@@ -139,8 +141,8 @@ TEST_F(SettingsPanelTest, EachSwitchStoresItsKeyAndTheSoundSwitchesFadeTheirVolu
                 EXPECT_EQ(volumes.fades[0].duration, 0.5f);
             } else {
                 EXPECT_TRUE(volumes.fades.empty());
-                // The settings store announces it, then the panel once more.
-                EXPECT_EQ(recorder->Count(EventTypes::VibrationChange), 2);
+                // The settings store announces vibration, then the panel once more.
+                EXPECT_EQ(recorder->Count(EventTypes::VibrationChange), c.announced);
             }
         }
     }
@@ -193,11 +195,14 @@ TEST(SettingsPanelSwitches, ShowTheStoredStateWithoutTellingAnyone) {
     MenuRig rig;
     rig.harness.store().SetInt("MusicState", 0);
     rig.harness.store().SetInt("VibrationState", 2);  // anything but 1 is off
+    rig.harness.store().SetInt("HintsState", 0);
     rig.Boot();
     auto& settings = static_cast<SettingsPanel&>(*rig.menu->settingsPanel);
     EXPECT_TRUE(settings.soundToggle->value);
     EXPECT_FALSE(settings.musicToggle->value);
     EXPECT_FALSE(settings.vibToggle->value);
+    ASSERT_NE(settings.hintsToggle, nullptr);
+    EXPECT_FALSE(settings.hintsToggle->value);
     EXPECT_EQ(Engine::UI::RectTransform::Of(settings.musicToggle->icon->gameObject()).anchoredPosition(),
               settings.musicToggle->disablePosition);
     EXPECT_EQ(rig.harness.store().GetInt("SoundFxState", -1), -1) << "nothing written";
