@@ -21,12 +21,12 @@ using Engine::GameObject;
 using Engine::UI::RectTransform;
 using Zu::Managers::Menu::SettingsPanel;
 
-constexpr glm::vec2 kCardSize{860.0f, 1480.0f};  // four switch rows over the two buttons
+constexpr glm::vec2 kCardSize{860.0f, 1300.0f};
 constexpr glm::vec2 kRibbonSize{640.0f, 150.0f};
 constexpr float kCloseSize = 120.0f;
-constexpr glm::vec2 kRowSize{740.0f, 150.0f};
+constexpr glm::vec2 kRowSize{740.0f, 130.0f};
 constexpr float kFirstRow = 250.0f;  // from the card's top to the first row's centre
-constexpr float kRowStep = 180.0f;
+constexpr float kRowStep = 150.0f;  // four rows over the two buttons
 constexpr float kRowIcon = 104.0f;
 constexpr glm::vec2 kTrackSize{190.0f, 96.0f};
 constexpr float kKnob = 80.0f;

@@ -116,7 +116,8 @@ TEST_F(InterfaceTakesTapsTest, TapsOnTheSettingsOverlayAndItsSwitchesSpendNoMove
     game->RunFor(2.0);  // the goal card is gone
     ASSERT_TRUE(game->Click("SettingsButton"));
     game->RunFor(0.6);
-    for (const char* element : {"SettingsPanel", "SettingsCard", "SoundToggle", "MusicToggle", "VibrationToggle"})
+    for (const char* element :
+         {"SettingsPanel", "SettingsCard", "SoundToggle", "MusicToggle", "VibrationToggle", "HintsToggle"})
         TapOverButtonLeavesTheBoard(element);
 }
 
