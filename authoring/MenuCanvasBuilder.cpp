@@ -26,6 +26,7 @@
 #include "audio/AudioManager.h"
 #include "rules/IdleHint.h"
 #include "rules/LevelStars.h"
+#include "rules/WinSequenceSkip.h"
 #include "ui/currency/CurrencyUI.h"
 #include "ui/panels/FailPanel.h"
 #include "ui/panels/GamePanel.h"
@@ -350,6 +351,7 @@ Zu::Managers::MenuManager* MenuCanvasBuilder::Build(GameObject& parent, const Me
     keys->ring = &FocusRing(*canvasObject);
     keys->backButtons = {"PrivacyNote", "CloseButton", "LevelCardCloseButton", "FirstGoalInfo"};
     canvasObject->AddComponent<IdleHint>()->hintDelay = look.progress.hintDelay;
+    canvasObject->AddComponent<WinSequenceSkip>()->skipSpeed = look.progress.skipSpeed;
     world.EndConstruction();
     return menu;
 }
