@@ -87,7 +87,7 @@ void AddMenuCanvas(GameObject& managers, GameContent& content) {
     Zu::Managers::MenuManager* menu = MenuCanvasBuilder::Build(managers, content.menuLook, content.assetManager);
     Zu::Managers::Menu::GamePanel& gamePanel = *menu->gamePanel;
     TutorialBuilder::BuildOverlay(gamePanel);
-    SkillBarBuilder::Build(gamePanel.gameObject(), content.skills.specialSkills);
+    SkillBarBuilder::Build(gamePanel.gameObject(), content.skills.specialSkills, content.menuLook.progress);
     WinRewardBuilder::Build(menu->gameObject(), Engine::FindGameObject("CurrencyParent"));
     TutorialPanelBuilder::Build(menu->gameObject(), content.menuLook);
 }

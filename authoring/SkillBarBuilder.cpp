@@ -21,6 +21,7 @@ constexpr glm::vec2 kSkillSize{220.0f, 220.0f};
 constexpr float kSkillGap = 60.0f;
 constexpr float kBarHeight = 190.0f;  // from the bottom edge to the buttons' centres
 constexpr glm::vec2 kBadgeSize{150.0f, 64.0f};
+constexpr float kCoinSize = 48.0f;
 constexpr glm::vec2 kIndicatorSize{640.0f, 110.0f};
 constexpr glm::vec2 kIconSize{118.0f, 118.0f};
 constexpr float kIconHeight = 44.0f;  // above the button's centre
@@ -33,6 +34,7 @@ const glm::vec4 kInk{0.22f, 0.18f, 0.32f, 1.0f};
 const glm::vec4 kNameChip{0.90f, 0.88f, 0.97f, 1.0f};
 const glm::vec4 kGold{0.99f, 0.78f, 0.20f, 1.0f};
 const glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.45f};
+const glm::vec4 kCoinRim{0.85f, 0.58f, 0.10f, 1.0f};
 const HudSprites::IconColors kBombIcon{{0.20f, 0.20f, 0.26f}, {0.98f, 0.75f, 0.30f}, {1.0f, 0.72f, 0.12f}};
 const HudSprites::IconColors kRocketIcon{{0.20f, 0.24f, 0.42f}, {0.95f, 0.22f, 0.20f}, {1.0f, 0.72f, 0.12f}};
 
@@ -54,7 +56,18 @@ GameObject& Badge(const std::string& name, GameObject& parent, const std::string
     return Chip(name, parent, {0.5f, 0.0f}, {0.0f, 10.0f}, kBadgeSize, text, 40.0f, color);
 }
 
-SpecialSkill& Skill(GameObject& bar, const SpecialSkillData& data, float x) {
+// A coin before the price, so the first tap is plainly a purchase.
+GameObject& PriceBadge(GameObject& unlock, int price, const ProgressLook& look) {
+    GameObject& badge = Chip("Sell", unlock, {0.5f, 0.0f}, {0.0f, 10.0f}, kBadgeSize, "", 40.0f, kGold);
+    UiBuild::Picture(UiBuild::Element("Coin", badge, {0.0f, 0.5f}, {kBadgeSize.y * 0.5f, 0.0f}, glm::vec2(kCoinSize)),
+                     UiSprites::Coin(64, kGold, kCoinRim), glm::vec4(1.0f));
+    RectTransform& amount = UiBuild::Stretched("Price", badge);
+    amount.SetOffsetMin({kBadgeSize.y * 0.8f, 0.0f});
+    UiBuild::Label(amount, std::to_string(price), 40.0f, look.colors.priceText);
+    return badge;
+}
+
+SpecialSkill& Skill(GameObject& bar, const SpecialSkillData& data, float x, const ProgressLook& look) {
     RectTransform& rect = UiBuild::Element("Skill_" + data.Name, bar, {0.5f, 0.0f}, {x, kBarHeight}, kSkillSize);
     GameObject& object = rect.gameObject();
     UiBuild::Picture(rect, UiSprites::RoundedRect(kSkillSize, 48.0f), kFace, true);
@@ -76,7 +89,8 @@ SpecialSkill& Skill(GameObject& bar, const SpecialSkillData& data, float x) {
 
     GameObject& unlock = UiBuild::Stretched("Unlock", object).gameObject();
     skill->UnlockObjects = &unlock;
-    skill->SellObjects = &Badge("Sell", unlock, std::to_string(data.Price), kGold);
+    skill->SellObjects = &PriceBadge(unlock, data.Price, look);
+    skill->BoughtMessage = look.texts.skillBought;
     skill->AmauntObjects = &Badge("Amount", unlock, "1", kFace);
     RectTransform& idle = UiBuild::Stretched("Idle", object);
     UiBuild::Picture(idle, UiSprites::RoundedRect(kSkillSize, 48.0f), kShade);
@@ -102,14 +116,15 @@ SpecialSkillParent& Indicator(GameObject& bar) {
 
 }  // namespace
 
-SkillBarBuilder::SkillBar SkillBarBuilder::Build(GameObject& parent, const std::vector<SpecialSkillData>& skills) {
+SkillBarBuilder::SkillBar SkillBarBuilder::Build(GameObject& parent, const std::vector<SpecialSkillData>& skills,
+                                                 const ProgressLook& look) {
     GameObject& bar = UiBuild::Stretched("SkillBar", parent).gameObject();
     SkillBar result;
     result.parent = &Indicator(bar);
     const float span = (static_cast<float>(skills.size()) - 1.0f) * (kSkillSize.x + kSkillGap);
     for (std::size_t i = 0; i < skills.size(); ++i) {
         const float x = -span * 0.5f + static_cast<float>(i) * (kSkillSize.x + kSkillGap);
-        result.skills.push_back(&Skill(bar, skills[i], x));
+        result.skills.push_back(&Skill(bar, skills[i], x, look));
     }
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "authoring/ProgressLook.h"
 #include "skills/SpecialSkillData.h"
 
 namespace Engine {
@@ -22,7 +23,7 @@ class SpecialSkillParent;
 // data, an Engine::UI::Button whose click runs SellButtonClick and the
 // ZuButton it punches; under it the "Icon" (a bomb or a rocket), "Lock"
 // (a shade and the level it opens at), "Unlock", and inside that "Sell"
-// (the price) and "Amount" (the charge held), and last the "Name" chip,
+// (a coin and the price) and "Amount" (the charge held), and last the "Name" chip,
 // which stays clear of the lock's shade. The indicator is "SkillActived"
 // with its ZuButton. Every part implements
 // IInitializable, so the menu manager initialises them once; the first
@@ -34,7 +35,9 @@ public:
         std::vector<SpecialSkill*> skills;  // in data order
     };
 
-    static SkillBar Build(Engine::GameObject& parent, const std::vector<SpecialSkillData>& skills);
+    // `look` gives the message of a bought charge and the price's colour.
+    static SkillBar Build(Engine::GameObject& parent, const std::vector<SpecialSkillData>& skills,
+                          const ProgressLook& look = {});
     // A bomb from level 3 and a rocket from level 5.
     static std::vector<SpecialSkillData> DefaultSkills();
 };

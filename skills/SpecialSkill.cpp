@@ -100,4 +100,7 @@ void SpecialSkill::Buy() {
     Zu::Managers::Events::EventRunner::SpendCurrency(kCoins, Price, false);
     Store().SetInt(Name, 1);
     UpdateButton();
+    if (BoughtMessage.empty()) return;
+    Zu::Managers::Events::StringArgs args(BoughtMessage);
+    Bus().InvokeEvent(EventTypes::InfoTextOpen, &args);
 }

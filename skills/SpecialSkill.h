@@ -19,7 +19,8 @@ class ZuButton;
 // charge kept in the store under Name (1 held, 0 or absent none). A tap with
 // a charge held spends it at once and arms the skill (the board's selection
 // then places the candy on the next tapped node); a tap without one buys a
-// charge, or says "NO MONEY" when the coins are short. A second tap after
+// charge, or says "NO MONEY" when the coins are short. A bought charge says
+// so (BoughtMessage, through the information text). A second tap after
 // buying is what arms it.
 //
 // Lives on the menu canvas and is initialised once; it does nothing until
@@ -57,6 +58,7 @@ public:
     std::string Name;
     int LockLevel = 1;
     int Price = 100;
+    std::string BoughtMessage;  // shown when a charge is bought; none when empty
     Engine::GameObject* LockObjects = nullptr;
     Engine::GameObject* UnlockObjects = nullptr;
     Engine::GameObject* SellObjects = nullptr;

@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/store/PlayerStore.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "framework/core/MainManager.h"
 #include "framework/events/CurrencyArgs.h"
 #include "framework/events/EventManager.h"
@@ -113,7 +114,7 @@ TEST_P(SkillLockTest, LockLevelThreeOpensOnTheThirdLevel) {
         EXPECT_EQ(bar.Coins(), 500);
         EXPECT_EQ(bar.Stored("BombSkill"), -1);
     } else {
-        EXPECT_EQ(bar.probe.lines, std::vector<std::string>{"spent 100"});
+        EXPECT_EQ(bar.probe.lines, (std::vector<std::string>{"spent 100", "info BOUGHT! TAP IT TO USE"}));
     }
 }
 
@@ -124,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(StoredLevels, SkillLockTest,
 TEST(SkillBarTest, ExactlyThePriceBuysOneChargeWithoutArming) {
     SkillBarRig bar(100);
     bar.bomb().SellButtonClick();
-    EXPECT_EQ(bar.probe.lines, std::vector<std::string>{"spent 100"});
+    EXPECT_EQ(bar.probe.lines, (std::vector<std::string>{"spent 100", "info BOUGHT! TAP IT TO USE"}))
+        << "a bought charge says so";
     EXPECT_EQ(bar.Coins(), 0);
     EXPECT_EQ(bar.Stored("BombSkill"), 1);
     EXPECT_TRUE(bar.bomb().Active);
@@ -132,6 +134,20 @@ TEST(SkillBarTest, ExactlyThePriceBuysOneChargeWithoutArming) {
     EXPECT_FALSE(bar.bomb().SellObjects->activeSelf());
     EXPECT_FALSE(bar.IndicatorShown());
     EXPECT_FALSE(bar.rig.selection().SpecialSkillActived());
+}
+
+// What the first tap costs is on the button while it is for sale, beside a coin.
+TEST(SkillBarTest, TheButtonShowsItsPriceWhileForSale) {
+    SkillBarRig bar(0);
+    SpecialSkill& rocket = bar.rocket();
+    ASSERT_TRUE(rocket.SellObjects->activeInHierarchy());
+    const Engine::Transform* price = rocket.SellObjects->transform().Find("Price");
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->gameObject().GetComponent<Engine::UI::Text>()->text(), "100");
+    EXPECT_NE(rocket.SellObjects->transform().Find("Coin"), nullptr);
+    bar.rig.level().harness().store().SetInt("RocketSkill", 1);
+    bar.LevelLoaded();
+    EXPECT_FALSE(rocket.SellObjects->activeInHierarchy()) << "a held charge shows the amount instead";
 }
 
 TEST(SkillBarTest, TooFewCoinsSaysNoMoneySpendsNothingAndPunches) {
@@ -189,7 +205,9 @@ TEST(SkillBarTest, ArmingASecondSkillReplacesTheFirstAndItsChargeIsLost) {
     bar.rocket().SellButtonClick();
     bar.bomb().SellButtonClick();
     bar.rocket().SellButtonClick();
-    EXPECT_EQ(bar.probe.lines, (std::vector<std::string>{"spent 100", "spent 100", "armed 5", "armed 7"}));
+    const std::string bought = "info BOUGHT! TAP IT TO USE";
+    EXPECT_EQ(bar.probe.lines,
+              (std::vector<std::string>{"spent 100", bought, "spent 100", bought, "armed 5", "armed 7"}));
 
     bar.rig.TapNode(2, 1);
     bar.rig.Step();
@@ -243,7 +261,10 @@ TEST_P(SkillBarIdleTest, AClosedBoardLeavesTheBarIdle) {
     bar.LevelLoaded();
     EXPECT_FALSE(bar.bomb().IdleObjects->activeSelf()) << "the next level takes placements again";
     bar.bomb().SellButtonClick();
-    EXPECT_EQ(bar.probe.lines.size(), 1u);
+    const std::vector<std::string> again = c.state == SkillState::NoCharge
+                                               ? std::vector<std::string>{"spent 100", "info BOUGHT! TAP IT TO USE"}
+                                               : std::vector<std::string>{"armed 5"};
+    EXPECT_EQ(bar.probe.lines, again);
 }
 
 INSTANTIATE_TEST_SUITE_P(
