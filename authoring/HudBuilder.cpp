@@ -15,6 +15,7 @@
 #include "ui/hud/InfoText.h"
 #include "ui/hud/TaskPartUIObject.h"
 #include "ui/hud/TaskUISystem.h"
+#include "ui/hud/TeachingLine.h"
 #include "ui/hud/UpInfoPanel.h"
 #include "ui/hud/WinGameInfoPanel.h"
 #include "ui/panels/GamePanel.h"
@@ -42,6 +43,7 @@ constexpr float kGoalMovesX = -310.0f;
 constexpr float kGoalHintY = -200.0f;
 constexpr glm::vec2 kGoalRibbon{600.0f, 140.0f};
 constexpr glm::vec2 kInfoSize{760.0f, 150.0f};
+constexpr glm::vec2 kLineSize{980.0f, 200.0f};
 constexpr glm::vec2 kWinSize{900.0f, 220.0f};
 
 const glm::vec4 kShadow{0.0f, 0.0f, 0.0f, 0.25f};
@@ -153,6 +155,19 @@ RectTransform& Placed(const std::string& name, GameObject& frame, const HudLook:
     return UiBuild::Element(name, frame, placement.anchor, placement.position, size);
 }
 
+// Where the messages go, clear of the board; the messages draw over it.
+TeachingLine& TeachingPill(GameObject& frame, const MenuLook& look) {
+    RectTransform& rect = Placed("TeachingLine", frame, look.hud.placements.infoText, kLineSize);
+    auto& panel = HudBuild::PanelElement<TeachingLine>(rect, look.hud.infoText);
+    Rounded(UiBuild::Stretched("Back", rect.gameObject()), kLineSize, 60.0f, look.progress.colors.lineBack);
+    panel.textMesh = &HudBuild::Paragraph(UiBuild::Stretched("Text", rect.gameObject(), 30.0f), "", 48.0f,
+                                          look.progress.colors.lineText);
+    panel.tapLine = look.progress.texts.tapLine;
+    panel.specialLine = look.progress.texts.specialLine;
+    panel.skillLine = look.progress.texts.skillLine;
+    return panel;
+}
+
 InfoText& MessagePill(GameObject& frame, const MenuLook& look) {
     RectTransform& rect = Placed("InfoText", frame, look.hud.placements.infoText, kInfoSize);
     auto& panel = HudBuild::PanelElement<InfoText>(rect, look.hud.infoText);
@@ -203,6 +218,7 @@ HudBuilder::Hud HudBuilder::Build(Zu::Managers::Menu::GamePanel& gamePanel, cons
     hud.downInfoPanel = &BottomTray(root.gameObject(), look);
     hud.upInfoPanel = &TopPanel(frame.gameObject(), look, hud.taskUISystem);
     hud.firstGoalInfo = &GoalCard(frame.gameObject(), look);
+    hud.teachingLine = &TeachingPill(frame.gameObject(), look);
     hud.infoText = &MessagePill(frame.gameObject(), look);
     hud.winGameInfoPanel = &WinBanner(frame.gameObject(), look);
     return hud;

@@ -9,6 +9,7 @@ class DownInfoPanel;
 class FirstGoalInfo;
 class InfoText;
 class TaskUISystem;
+class TeachingLine;
 class UpInfoPanel;
 class WinGameInfoPanel;
 
@@ -17,7 +18,8 @@ class WinGameInfoPanel;
 // area, with the moves badge ("MovesText") on the left and the task list
 // ("TaskList", look.hud.taskEntries entries "Task<i>") on the right; the
 // bottom tray ("DownInfoPanel") behind the skill bar; the goal card
-// ("FirstGoalInfo") over the board; the message pill ("InfoText") and the
+// ("FirstGoalInfo") over the board; the teaching line ("TeachingLine"),
+// the message pill ("InfoText") and the
 // win banner with its confetti ("WinGameInfoPanel") where look.hud's
 // placements put them. Every panel starts
 // hidden; all are IInitializable, so the menu manager initialises them.
@@ -35,6 +37,7 @@ public:
         DownInfoPanel* downInfoPanel = nullptr;
         FirstGoalInfo* firstGoalInfo = nullptr;
         InfoText* infoText = nullptr;
+        TeachingLine* teachingLine = nullptr;
         WinGameInfoPanel* winGameInfoPanel = nullptr;
         TaskUISystem* taskUISystem = nullptr;
     };
