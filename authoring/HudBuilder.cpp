@@ -52,9 +52,9 @@ Engine::UI::Image& Rounded(RectTransform& rect, const glm::vec2& size, float rad
     return UiBuild::Picture(rect, UiSprites::RoundedRect(size, radius), color);
 }
 
-TaskPartUIObject& TaskEntry(GameObject& list, int index, const MenuLook& look) {
+TaskPartUIObject& TaskEntry(GameObject& list, const std::string& name, const MenuLook& look) {
     const HudLook::Colors& colors = look.hud.colors;
-    RectTransform& rect = UiBuild::Element("Task" + std::to_string(index), list, {0.5f, 0.5f}, {0.0f, 0.0f},
+    RectTransform& rect = UiBuild::Element(name, list, {0.5f, 0.5f}, {0.0f, 0.0f},
                                            kTaskEntrySize);
     GameObject& entry = rect.gameObject();
     auto* task = entry.AddComponent<TaskPartUIObject>();
@@ -74,9 +74,9 @@ TaskPartUIObject& TaskEntry(GameObject& list, int index, const MenuLook& look) {
     return *task;
 }
 
-// A row of task entries centred at `position` from the panel's anchor.
+// A row of task entries `prefix`<i>, centred at `position` from the panel's anchor.
 TaskUISystem& TaskList(GameObject& panel, const MenuLook& look, const glm::vec2& anchor, const glm::vec2& position,
-                       float width) {
+                       float width, const std::string& prefix) {
     RectTransform& rect = UiBuild::Element("TaskList", panel, anchor, position, {width, kTaskEntrySize.y});
     auto* system = rect.gameObject().AddComponent<TaskUISystem>();
     RectTransform& grid = UiBuild::Stretched("Grid", rect.gameObject());
@@ -84,7 +84,7 @@ TaskUISystem& TaskList(GameObject& panel, const MenuLook& look, const glm::vec2&
     row->SetSpacing(kTaskSpacing);
     row->SetChildAlignment(Engine::UI::TextAnchor::MiddleCenter);
     system->gridTransform = &grid.transform();
-    for (int i = 0; i < look.hud.taskEntries; ++i) system->TaskUIObjects.push_back(&TaskEntry(rect.gameObject(), i, look));
+    for (int i = 0; i < look.hud.taskEntries; ++i) system->TaskUIObjects.push_back(&TaskEntry(rect.gameObject(), prefix + std::to_string(i), look));
     return *system;
 }
 
@@ -107,7 +107,7 @@ UpInfoPanel& TopPanel(GameObject& frame, const MenuLook& look, TaskUISystem*& ta
                         "0", 100.0f, look.colors.titleText);
     panel.MovesTextZuButton = badge.gameObject().AddComponent<ZuButton>();
     const float width = kTopPanelSize.x - kTaskListLeft - 20.0f;
-    tasks = &TaskList(rect.gameObject(), look, {0.0f, 0.5f}, {kTaskListLeft + width * 0.5f, 0.0f}, width);
+    tasks = &TaskList(rect.gameObject(), look, {0.0f, 0.5f}, {kTaskListLeft + width * 0.5f, 0.0f}, width, "Task");
     return panel;
 }
 
@@ -141,7 +141,8 @@ FirstGoalInfo& GoalCard(GameObject& frame, const MenuLook& look) {
         look.colors.titleText);
     const float tasksLeft = kGoalMovesX + kGoalMoves * 0.5f + 20.0f;
     const float tasksWidth = kGoalSize.x * 0.5f - 30.0f - tasksLeft;
-    TaskUISystem& tasks = TaskList(card, look, {0.5f, 0.5f}, {tasksLeft + tasksWidth * 0.5f, kGoalRowY}, tasksWidth);
+    TaskUISystem& tasks = TaskList(card, look, {0.5f, 0.5f}, {tasksLeft + tasksWidth * 0.5f, kGoalRowY}, tasksWidth,
+                                 "GoalTask");
     tasks.UpdateTaskUIWithGame = false;
     for (TaskPartUIObject* entry : tasks.TaskUIObjects) entry->CountText->SetColor(look.colors.bodyText);
     panel.tasks = &tasks;

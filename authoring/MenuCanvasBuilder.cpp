@@ -247,7 +247,7 @@ PanelManager& BuildFailPanel(GameObject& canvas, const MenuLook& look, const Spr
 
 // Between the reward and the button: the stars of the win, dim until lit.
 WinStars& BuildStarRow(Engine::Transform& card, const ProgressLook& look) {
-    RectTransform& row = UiBuild::Pinned("Stars", card.gameObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -530.0f},
+    RectTransform& row = UiBuild::Pinned("Stars", card.gameObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -455.0f},
                                          {3.0f * kStarSize + 2.0f * kStarGap, kStarSize});
     auto* stars = row.gameObject().AddComponent<WinStars>();
     stars->litColor = look.colors.starLit;
