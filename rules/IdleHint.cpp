@@ -30,7 +30,11 @@ void IdleHint::Initialize() {
     bus.Register(EventTypes::WinGameAndRewardedStart, EventHandler(this, &IdleHint::LevelOver), false);
     bus.Register(EventTypes::SpecialCandySkillActived, EventHandler(this, &IdleHint::SkillArmed), false);
     bus.Register(EventTypes::SpecialCandySkillUsed, EventHandler(this, &IdleHint::SkillUsed), false);
+    bus.Register(EventTypes::PlayerMove, EventHandler(this, &IdleHint::Moved), false);
 }
+
+// A move made with the keys or a pad is no tap, and ends the hint as well.
+void IdleHint::Moved(EventArgs*) { Stop(); }
 
 void IdleHint::LevelLoaded(EventArgs*) {
     Stop();

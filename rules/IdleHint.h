@@ -12,7 +12,8 @@ class RotateButton;
 
 // Helps a stuck player: once the board has waited hintDelay seconds of game
 // time for a move, the open rotate button whose turn would explode or merge
-// the most candies pulses gently until the next tap, wherever it lands. The
+// the most candies pulses gently until the next tap, wherever it lands, or
+// the next move. The
 // turn is tried with the board's own match rule on a copy of the board
 // (TurnPreview), so the hint never names a turn that makes no group; with no
 // such turn there is no hint. Off with the hints switch, while a skill waits
@@ -42,6 +43,7 @@ private:
     void LevelOver(Zu::Managers::Events::EventArgs* args);
     void SkillArmed(Zu::Managers::Events::EventArgs* args);
     void SkillUsed(Zu::Managers::Events::EventArgs* args);
+    void Moved(Zu::Managers::Events::EventArgs* args);
     bool Allowed() const;
     bool BoardWaits() const;
     void Search();
