@@ -10,12 +10,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/ui/Messages.h"
 #include "framework/scenes/LevelLoader.h"
 #include "framework/scenes/SceneUnloader.h"
 
 std::shared_ptr<GameContent> GameBoot::LoadContent() { return GameContentLoader::Load(); }
 
 void GameBoot::RegisterScenes(Engine::World& world, std::shared_ptr<GameContent> content) {
+    world.messages() = content->messages;
     Engine::SceneManager& scenes = world.scenes();
     scenes.RegisterScene(kManagerScene, [content](Engine::Scene&) { ManagerSceneBuilder::Build(*content); });
     scenes.RegisterScene(kLoaderScene, [content](Engine::Scene&) {

@@ -17,7 +17,8 @@ struct GameContent;
 // Scenes registered: "ManagerScene", "LevelLoaderScene", "EmptyScene" (a
 // SceneUnloader that resets the game to the manager scene), the level
 // manager's main menu scene and one scene per level file. The builders keep
-// the content alive as long as the world's scene manager.
+// the content alive as long as the world's scene manager. RegisterScenes
+// also gives the world the content's texts (World::messages()).
 class GameBoot {
 public:
     static constexpr const char* kManagerScene = "ManagerScene";

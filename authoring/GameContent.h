@@ -13,6 +13,7 @@
 #include "board/MatchData.h"
 #include "board/TaskData.h"
 #include "board/WinGameRewardData.h"
+#include "engine/ui/Messages.h"
 #include "framework/core/EditorGameSettings.h"
 #include "framework/core/ShopManager.h"
 #include "framework/prefs/PlayerPrefsManager.h"
@@ -45,4 +46,6 @@ struct GameContent {
     Zu::Managers::SettingsManager settingsManager;
     Zu::Managers::PlayerPrefsManager playerPrefs;
     Zu::Managers::ShopManager shopManager;
+    // Every language's texts; each World gets a copy.
+    Engine::UI::Messages messages;
 };

@@ -6,6 +6,8 @@
 #include "authoring/GameContent.h"
 #include "authoring/LevelFileLoader.h"
 #include "authoring/MenuLookLoader.h"
+#include "authoring/MessageTableLoader.h"
+#include "engine/platform/SystemLanguages.h"
 #include "framework/content/ContentFile.h"
 #include "framework/scenes/LevelManagerLoader.h"
 
@@ -42,5 +44,7 @@ std::shared_ptr<GameContent> GameContentLoader::Load() {
     c.skills.bombSkill->NodeLayerMask = Engine::LayerMask::Of({BoardLayers::Node});
     c.poolTable = DataAssetLoader::ReadPoolTable(File(DataAssetLoader::kPoolTable).Root());
     LoadLevels(c);
+    c.messages = MessageTableLoader::Load();
+    c.settingsManager.systemLanguages = Engine::SystemLanguages::Preferred();
     return content;
 }

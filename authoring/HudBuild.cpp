@@ -22,16 +22,16 @@ ZuButton& HudBuild::PunchButton(RectTransform& rect, std::function<void()> actio
 }
 
 HudBuild::Labelled HudBuild::LabelledButton(const std::string& name, Engine::GameObject& parent, const glm::vec2& anchor,
-                                        const glm::vec2& position, const glm::vec2& size, const std::string& text,
+                                        const glm::vec2& position, const glm::vec2& size, const std::string& key,
                                         float textSize, const glm::vec4& color, const glm::vec4& textColor) {
     RectTransform& button = UiBuild::Element(name, parent, anchor, position, size);
     UiBuild::Picture(button, UiSprites::RoundedRect(size, size.y * 0.5f), color, true);
-    return {button, UiBuild::Label(UiBuild::Stretched("Label", button.gameObject()), text, textSize, textColor)};
+    return {button, UiBuild::MessageLabel(UiBuild::Stretched("Label", button.gameObject()), key, textSize, textColor)};
 }
 
-Engine::UI::Text& HudBuild::Paragraph(RectTransform& rect, const std::string& text, float size,
+Engine::UI::Text& HudBuild::Paragraph(RectTransform& rect, const std::string& key, float size,
                                       const glm::vec4& color) {
-    Engine::UI::Text& label = UiBuild::Label(rect, text, size, color);
+    Engine::UI::Text& label = UiBuild::MessageLabel(rect, key, size, color);
     label.SetHorizontalOverflow(Engine::UI::Text::HorizontalOverflow::Wrap);
     return label;
 }

@@ -31,12 +31,12 @@ public:
         Engine::UI::RectTransform& button;
         Engine::UI::Text& label;
     };
-    // A filled pill with a bold centred label; a ray-cast target.
+    // A filled pill with a bold centred label, the message `key`; a ray-cast target.
     static Labelled LabelledButton(const std::string& name, Engine::GameObject& parent,
                                                      const glm::vec2& anchor, const glm::vec2& position,
-                                                     const glm::vec2& size, const std::string& text, float textSize,
+                                                     const glm::vec2& size, const std::string& key, float textSize,
                                                      const glm::vec4& color, const glm::vec4& textColor);
-    // Text wrapped inside its rectangle.
-    static Engine::UI::Text& Paragraph(Engine::UI::RectTransform& rect, const std::string& text, float size,
+    // The message `key` wrapped inside its rectangle (and shrunk to fit).
+    static Engine::UI::Text& Paragraph(Engine::UI::RectTransform& rect, const std::string& key, float size,
                                        const glm::vec4& color);
 };

@@ -100,7 +100,7 @@ UpInfoPanel& TopPanel(GameObject& frame, const MenuLook& look, TaskUISystem*& ta
     panel.badgeColor = look.hud.colors.movesBadge;
     panel.warningColor = look.progress.colors.movesWarning;
     panel.warningMoves = look.progress.warningMoves;
-    UiBuild::Label(UiBuild::Element("Caption", badge.gameObject(), {0.5f, 0.5f}, {0.0f, 54.0f}, {200.0f, 40.0f}),
+    UiBuild::MessageLabel(UiBuild::Element("Caption", badge.gameObject(), {0.5f, 0.5f}, {0.0f, 54.0f}, {200.0f, 40.0f}),
                    look.hud.texts.movesCaption, 34.0f, look.colors.titleText);
     panel.MovesText =
         &UiBuild::Label(UiBuild::Element("MovesText", badge.gameObject(), {0.5f, 0.5f}, {0.0f, -14.0f}, {200.0f, 110.0f}),
@@ -128,7 +128,7 @@ FirstGoalInfo& GoalCard(GameObject& frame, const MenuLook& look) {
     card.AddComponent<Engine::UI::Button>()->onClick().AddListener([p = &panel] { p->CloseEarly(); });
     RectTransform& ribbon = UiBuild::Element("Ribbon", card, {0.5f, 1.0f}, {0.0f, 0.0f}, kGoalRibbon);
     Rounded(ribbon, kGoalRibbon, kGoalRibbon.y * 0.5f, look.hud.colors.goalRibbon);
-    UiBuild::Label(UiBuild::Stretched("Title", ribbon.gameObject()), look.hud.texts.goalTitle, 80.0f,
+    UiBuild::MessageLabel(UiBuild::Stretched("Title", ribbon.gameObject()), look.hud.texts.goalTitle, 80.0f,
                    look.colors.titleText);
     // What to do before the first tap: the moves, then every task with its
     // picture and count, as the top panel will list them.
@@ -198,9 +198,9 @@ WinGameInfoPanel& WinBanner(GameObject& frame, const MenuLook& look) {
     auto& panel = HudBuild::PanelElement<WinGameInfoPanel>(rect, look.hud.winGameInfoPanel);
     RectTransform& ribbon = UiBuild::Stretched("Ribbon", rect.gameObject());
     Rounded(ribbon, kWinSize, kWinSize.y * 0.5f, look.hud.colors.winRibbon);
-    UiBuild::Label(UiBuild::Element("Shadow", ribbon.gameObject(), {0.5f, 0.5f}, {0.0f, -8.0f}, kWinSize),
+    UiBuild::MessageLabel(UiBuild::Element("Shadow", ribbon.gameObject(), {0.5f, 0.5f}, {0.0f, -8.0f}, kWinSize),
                    look.hud.texts.winInfo, 110.0f, kShadow);
-    UiBuild::Label(UiBuild::Stretched("Text", ribbon.gameObject()), look.hud.texts.winInfo, 110.0f,
+    UiBuild::MessageLabel(UiBuild::Stretched("Text", ribbon.gameObject()), look.hud.texts.winInfo, 110.0f,
                    look.colors.titleText);
     panel.ZuButton = ribbon.gameObject().AddComponent<ZuButton>();
     panel.ParticeImage = &Confetti(rect.gameObject(), look.hud.colors.confetti);

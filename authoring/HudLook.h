@@ -12,22 +12,24 @@ struct HudLook {
         float appearTime = 0.3f;     // seconds
         float disappearTime = 0.3f;  // seconds
     };
+    // The keys of the texts in the message tables (assets/text).
     struct Texts {
-        std::string movesCaption = "MOVES";
-        std::string goalTitle = "GOAL";
-        std::string goalHint = "Finish every task before the moves run out!";
-        std::string winInfo = "AMAZING!";
-        std::string settingsTitle = "SETTINGS";
-        std::string soundLabel = "Sound";
-        std::string musicLabel = "Music";
-        std::string vibrationLabel = "Vibration";
-        std::string restartButton = "RESTART";
-        std::string privacyButton = "Privacy";
-        std::string ratingButton = "Rate us";
-        std::string playButton = "PLAY";
-        std::string mainMenuButton = "MAIN MENU";
-        std::string privacyText =
-            "Twirl keeps your progress and settings on this device only. It sends nothing anywhere.";
+        std::string movesCaption = "hud.moves";
+        std::string goalTitle = "goal.title";
+        std::string goalHint = "goal.hint";
+        std::string winInfo = "win.amazing";
+        std::string settingsTitle = "settings.title";
+        std::string soundLabel = "settings.sound";
+        std::string musicLabel = "settings.music";
+        std::string vibrationLabel = "settings.vibration";
+        std::string languageLabel = "settings.language";
+        std::string languageName = "language.name";
+        std::string restartButton = "settings.restart";
+        std::string privacyButton = "settings.privacy";
+        std::string ratingButton = "settings.rate";
+        std::string playButton = "card.play";
+        std::string mainMenuButton = "settings.mainMenu";
+        std::string privacyText = "settings.privacyText";
     };
     struct Colors {
         glm::vec4 movesBadge{0.98f, 0.70f, 0.16f, 1.0f};

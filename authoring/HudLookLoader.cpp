@@ -12,28 +12,6 @@ using Zu::Data::ContentNode;
 
 namespace {
 
-HudLook::Texts TextsOf(const ContentNode& node) {
-    node.ExpectOnlyMembers({"movesCaption", "goalTitle", "goalHint", "winInfo", "settingsTitle", "soundLabel",
-                            "musicLabel", "vibrationLabel", "restartButton", "privacyButton", "ratingButton",
-                            "playButton", "mainMenuButton", "privacyText"});
-    HudLook::Texts t;
-    t.movesCaption = node.String("movesCaption");
-    t.goalTitle = node.String("goalTitle");
-    t.goalHint = node.String("goalHint");
-    t.winInfo = node.String("winInfo");
-    t.settingsTitle = node.String("settingsTitle");
-    t.soundLabel = node.String("soundLabel");
-    t.musicLabel = node.String("musicLabel");
-    t.vibrationLabel = node.String("vibrationLabel");
-    t.restartButton = node.String("restartButton");
-    t.privacyButton = node.String("privacyButton");
-    t.ratingButton = node.String("ratingButton");
-    t.playButton = node.String("playButton");
-    t.mainMenuButton = node.String("mainMenuButton");
-    t.privacyText = node.String("privacyText");
-    return t;
-}
-
 HudLook::Colors ColorsOf(const ContentNode& node) {
     node.ExpectOnlyMembers({"movesBadge", "taskSphere", "completedMark", "bottomTray", "goalRibbon", "infoBack",
                             "winRibbon", "confetti", "settingsRibbon", "rowBack", "rowIcon", "switchTrack", "knobOn",
@@ -98,9 +76,8 @@ HudLook HudLookLoader::Load() {
 }
 
 HudLook HudLookLoader::Read(const ContentNode& root) {
-    root.ExpectOnlyMembers({"texts", "colors", "placements", "fades", "taskEntries"});
+    root.ExpectOnlyMembers({"colors", "placements", "fades", "taskEntries"});
     HudLook look;
-    look.texts = TextsOf(root.Object("texts"));
     look.colors = ColorsOf(root.Object("colors"));
     look.placements = PlacementsOf(root.Object("placements"));
     const ContentNode fades = root.Object("fades");

@@ -7,8 +7,7 @@ class ContentNode;
 
 // Reads the HUD look, assets/data/hud_look.json:
 //
-//   { "texts":  { "movesCaption": "MOVES", ... },
-//     "colors": { "movesBadge": [0.98, 0.70, 0.16, 1.0], ... },
+//   { "colors": { "movesBadge": [0.98, 0.70, 0.16, 1.0], ... },
 //     "placements": { "infoText": { "anchor": [0.5, 1.0], "position": [0, -295] }, ... },
 //     "fades":  { "upInfoPanel": { "appearTime": 0.3, "disappearTime": 0.2 }, ... },
 //     "taskEntries": 4 }

@@ -336,3 +336,17 @@ std::shared_ptr<Engine::Sprite> HudSprites::Star(int pixels) {
     const Fitted star = FitToIcon(Engine::Outline::Star(5, 1.0f, 0.48f), 0.94f);
     return Painted(pixels, [=](Sheet& sheet, glm::vec2 p) { sheet.Paint(Polygon(p, star.corners), kLightTone); });
 }
+
+std::shared_ptr<Engine::Sprite> HudSprites::Globe(int pixels) {
+    return Draw(
+        pixels,
+        [](glm::vec2 p) {
+            const glm::vec2 centre{0.5f, 0.5f};
+            const float rim = std::abs(Disc(p, centre, 0.28f)) - kStroke * 0.7f;
+            const float meridian = std::abs(Ellipse(p, centre, {0.12f, 0.28f})) - kStroke * 0.6f;
+            const float lines = Union(Segment(p, {0.22f, 0.5f}, {0.78f, 0.5f}, kStroke * 0.6f),
+                                      Segment(p, {0.5f, 0.22f}, {0.5f, 0.78f}, kStroke * 0.6f));
+            return std::max(Union(Union(rim, meridian), lines), Disc(p, centre, 0.28f + kStroke * 0.7f));
+        },
+        false);
+}

@@ -40,4 +40,6 @@ public:
     static std::shared_ptr<Engine::Sprite> Vibration(int pixels, bool slashed);
     // A light bulb, for the hints switch.
     static std::shared_ptr<Engine::Sprite> Bulb(int pixels, bool slashed);
+    // A globe, for the language setting.
+    static std::shared_ptr<Engine::Sprite> Globe(int pixels);
 };

@@ -44,6 +44,7 @@ PlayMenuLevelInfoPanel& LevelCard(GameObject& parent, const MenuLook& look) {
                      true);
     panel.LevelText = &UiBuild::Label(UiBuild::Element("LevelText", card, {0.5f, 1.0f}, {0.0f, -170.0f}, {760.0f, 160.0f}),
                                       "LEVEL 1", 120.0f, look.colors.bodyText);
+    panel.LevelText->SetBestFit(true, 120.0f * UiBuild::kSmallestFit);
     RectTransform& play = HudBuild::LabelledButton("PlayButton", card, {0.5f, 0.0f}, {0.0f, 150.0f}, kPlaySize,
                                                    look.hud.texts.playButton, 90.0f, look.hud.colors.playButton,
                                                    look.colors.buttonText)
@@ -63,7 +64,7 @@ PlayMenuPanel& MainMenuPanelBuilder::Build(GameObject& canvas, const MenuLook& l
     GameObject& root = UiBuild::Stretched("PlayMenu", canvas).gameObject();
     auto* menu = root.AddComponent<PlayMenuPanel>();
     const HudBuild::Labelled button =
-        HudBuild::LabelledButton("LevelButton", root, {0.5f, 0.3f}, {0.0f, 0.0f}, kLevelButtonSize, "1.LEVEL", 100.0f,
+        HudBuild::LabelledButton("LevelButton", root, {0.5f, 0.3f}, {0.0f, 0.0f}, kLevelButtonSize, "menu.levelButton", 100.0f,
                                  look.hud.colors.levelButton, look.colors.buttonText);
     menu->LevelButtonText = &button.label;
     HudBuild::PunchButton(button.button, [menu] { menu->LevelButtonClick(); });

@@ -34,7 +34,7 @@ void AddCanvas(GameObject& root, const GameContent& content) {
     layout->SetScaleMode(Engine::UI::Canvas::ScaleMode::Expand);
     Engine::UI::RectTransform::Of(*canvas);
     auto& title = UiBuild::Element("Title", *canvas, {0.5f, 0.7f}, {0.0f, 0.0f}, {900.0f, 240.0f});
-    UiBuild::Label(title, content.menuLook.texts.loadingTitle, 200.0f, kTitleColor);
+    UiBuild::MessageLabel(title, content.menuLook.texts.loadingTitle, 200.0f, kTitleColor);
     MainMenuPanelBuilder::Build(*canvas, content.menuLook);
 }
 

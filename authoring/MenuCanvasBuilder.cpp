@@ -191,7 +191,7 @@ void BuildSecondButton(GameObject& body, const MenuLook& look, const Sprites& sp
         UiBuild::Pinned(second.name, body, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 50.0f}, kSecondButtonSize);
     UiBuild::Picture(button, sprites.secondButton, look.colors.nextButton, true);
     PunchButton(button, std::move(second.action));
-    UiBuild::Label(UiBuild::Stretched("Label", button.gameObject()), *second.text, 56.0f, look.colors.buttonText);
+    UiBuild::MessageLabel(UiBuild::Stretched("Label", button.gameObject()), *second.text, 56.0f, look.colors.buttonText);
 }
 
 // The level card of the fail and win panels; returns the level text.
@@ -210,11 +210,12 @@ Text& BuildCard(PanelManager& panel, const MenuLook& look, const Sprites& sprite
 
     RectTransform& ribbon = UiBuild::Element("Ribbon", body, {0.5f, 1.0f}, {0.0f, 0.0f}, kRibbonSize);
     UiBuild::Picture(ribbon, sprites.ribbon, card.accent);
-    UiBuild::Label(UiBuild::Stretched("Title", ribbon.gameObject()), card.title, 76.0f, colors.titleText);
+    UiBuild::MessageLabel(UiBuild::Stretched("Title", ribbon.gameObject()), card.title, 76.0f, colors.titleText);
 
     Text& level = UiBuild::Label(UiBuild::Pinned("Level", body, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -150.0f}, {800.0f, 110.0f}),
                         "Level 1", 84.0f, colors.bodyText);
-    UiBuild::Label(UiBuild::Pinned("Caption", body, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -290.0f}, {800.0f, 60.0f}),
+    level.SetBestFit(true, 84.0f * UiBuild::kSmallestFit);
+    UiBuild::MessageLabel(UiBuild::Pinned("Caption", body, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -290.0f}, {800.0f, 60.0f}),
           look.texts.rewardCaption, 44.0f, colors.captionText, false);
 
     RectTransform& reward = UiBuild::Pinned("Reward", body, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -370.0f}, kRewardSize);
@@ -230,7 +231,7 @@ Text& BuildCard(PanelManager& panel, const MenuLook& look, const Sprites& sprite
         UiBuild::Pinned(card.buttonName, body, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f + room}, kCardButtonSize);
     UiBuild::Picture(button, sprites.cardButton, card.buttonColor, true);
     PunchButton(button, std::move(onButton));
-    UiBuild::Label(UiBuild::Stretched("Label", button.gameObject()), card.button, 72.0f, colors.buttonText);
+    UiBuild::MessageLabel(UiBuild::Stretched("Label", button.gameObject()), card.button, 72.0f, colors.buttonText);
     if (two) BuildSecondButton(body, look, sprites, std::move(second));
     return level;
 }
@@ -283,11 +284,11 @@ Zu::Managers::Menu::LoadingPanel& BuildLoadingPanel(GameObject& canvas, const Me
         panel.BgSprites.push_back(UiSprites::Backdrop(g.top, g.bottom));
     panel.BgImage = &UiBuild::Picture(UiBuild::Stretched("Background", root), panel.BgSprites.front(), glm::vec4(1.0f), true);
 
-    UiBuild::Label(UiBuild::Element("TitleShadow", root, {0.5f, 0.62f}, {0.0f, -12.0f}, {1000.0f, 260.0f}), look.texts.loadingTitle,
+    UiBuild::MessageLabel(UiBuild::Element("TitleShadow", root, {0.5f, 0.62f}, {0.0f, -12.0f}, {1000.0f, 260.0f}), look.texts.loadingTitle,
           200.0f, {0.0f, 0.0f, 0.0f, 0.22f});
-    UiBuild::Label(UiBuild::Element("Title", root, {0.5f, 0.62f}, {0.0f, 0.0f}, {1000.0f, 260.0f}), look.texts.loadingTitle, 200.0f,
+    UiBuild::MessageLabel(UiBuild::Element("Title", root, {0.5f, 0.62f}, {0.0f, 0.0f}, {1000.0f, 260.0f}), look.texts.loadingTitle, 200.0f,
           colors.loadingTitle);
-    UiBuild::Label(UiBuild::Element("Hint", root, {0.5f, 0.24f}, {0.0f, 80.0f}, {700.0f, 70.0f}), look.texts.loadingHint, 48.0f,
+    UiBuild::MessageLabel(UiBuild::Element("Hint", root, {0.5f, 0.24f}, {0.0f, 80.0f}, {700.0f, 70.0f}), look.texts.loadingHint, 48.0f,
           colors.loadingTitle, false);
     RectTransform& track = UiBuild::Element("Track", root, {0.5f, 0.24f}, {0.0f, 0.0f}, kTrackSize);
     UiBuild::Picture(track, sprites.track, colors.progressTrack);

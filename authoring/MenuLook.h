@@ -15,20 +15,21 @@ struct MenuLook {
         float appearTime = 0.3f;     // seconds
         float disappearTime = 0.3f;  // seconds
     };
+    // The keys of the texts in the message tables (assets/text).
     struct Texts {
-        std::string failTitle = "OUT OF MOVES";
-        std::string winTitle = "WELL DONE!";
-        std::string rewardCaption = "REWARD";
-        std::string restartButton = "TRY AGAIN";
-        std::string nextButton = "CONTINUE";
-        std::string loadingTitle = "TWIRL";
-        std::string loadingHint = "Loading...";
+        std::string failTitle = "fail.title";
+        std::string winTitle = "win.title";
+        std::string rewardCaption = "panel.reward";
+        std::string restartButton = "fail.tryAgain";
+        std::string nextButton = "win.continue";
+        std::string loadingTitle = "game.title";
+        std::string loadingHint = "loading.hint";
         // The controls hint shown before play, one per touch control.
-        std::string tapHint = "Tap between four candies to turn them";
-        std::string holdDownHint = "Hold your finger down to play";
-        std::string swipeHint = "Swipe to play";
-        std::string swerveHint = "Drag to steer";
-        std::string horizontalSwerveHint = "Drag sideways to steer";
+        std::string tapHint = "hint.tap";
+        std::string holdDownHint = "hint.holdDown";
+        std::string swipeHint = "hint.swipe";
+        std::string swerveHint = "hint.swerve";
+        std::string horizontalSwerveHint = "hint.horizontalSwerve";
     };
     struct Colors {
         glm::vec4 backdrop{0.05f, 0.03f, 0.12f, 0.72f};  // dims the level behind a card

@@ -10,26 +10,6 @@ using Zu::Data::ContentNode;
 
 namespace {
 
-MenuLook::Texts TextsOf(const ContentNode& node) {
-    node.ExpectOnlyMembers({"failTitle", "winTitle", "rewardCaption", "restartButton", "nextButton", "loadingTitle",
-                            "loadingHint", "tapHint", "holdDownHint", "swipeHint", "swerveHint",
-                            "horizontalSwerveHint"});
-    MenuLook::Texts texts;
-    texts.failTitle = node.String("failTitle");
-    texts.winTitle = node.String("winTitle");
-    texts.rewardCaption = node.String("rewardCaption");
-    texts.restartButton = node.String("restartButton");
-    texts.nextButton = node.String("nextButton");
-    texts.loadingTitle = node.String("loadingTitle");
-    texts.loadingHint = node.String("loadingHint");
-    texts.tapHint = node.String("tapHint");
-    texts.holdDownHint = node.String("holdDownHint");
-    texts.swipeHint = node.String("swipeHint");
-    texts.swerveHint = node.String("swerveHint");
-    texts.horizontalSwerveHint = node.String("horizontalSwerveHint");
-    return texts;
-}
-
 MenuLook::Colors ColorsOf(const ContentNode& node) {
     node.ExpectOnlyMembers({"backdrop", "card", "cardShadow", "failAccent", "winAccent", "titleText", "bodyText",
                             "captionText", "restartButton", "nextButton", "buttonText", "counterBack",
@@ -91,9 +71,8 @@ MenuLook MenuLookLoader::Load() {
 }
 
 MenuLook MenuLookLoader::Read(const ContentNode& root) {
-    root.ExpectOnlyMembers({"texts", "colors", "fades", "loadingBackgrounds"});
+    root.ExpectOnlyMembers({"colors", "fades", "loadingBackgrounds"});
     MenuLook look;
-    look.texts = TextsOf(root.Object("texts"));
     look.colors = ColorsOf(root.Object("colors"));
     const ContentNode fades = root.Object("fades");
     fades.ExpectOnlyMembers({"gamePanel", "failPanel", "winPanel", "loadingPanel", "tutorialPanel"});

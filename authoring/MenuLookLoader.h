@@ -7,8 +7,7 @@ class ContentNode;
 
 // Reads the menu look, assets/data/menu_look.json:
 //
-//   { "texts":  { "failTitle": "OUT OF MOVES", ... },
-//     "colors": { "backdrop": [0.05, 0.03, 0.12, 0.72], ... },
+//   { "colors": { "backdrop": [0.05, 0.03, 0.12, 0.72], ... },
 //     "fades":  { "gamePanel": { "appearTime": 0.3, "disappearTime": 0.3 },
 //                 "failPanel": ..., "winPanel": ..., "loadingPanel": ...,
 //                 "tutorialPanel": ... },

@@ -24,11 +24,12 @@ using Zu::Managers::Menu::SettingsPanel;
 constexpr glm::vec2 kCardSize{860.0f, 1300.0f};
 constexpr glm::vec2 kRibbonSize{640.0f, 150.0f};
 constexpr float kCloseSize = 120.0f;
-constexpr glm::vec2 kRowSize{740.0f, 130.0f};
-constexpr float kFirstRow = 250.0f;  // from the card's top to the first row's centre
-constexpr float kRowStep = 150.0f;  // four rows over the two buttons
+constexpr glm::vec2 kRowSize{740.0f, 112.0f};
+constexpr float kFirstRow = 232.0f;  // from the card's top to the first row's centre
+constexpr float kRowStep = 124.0f;  // five rows over the two buttons
 constexpr float kRowIcon = 104.0f;
 constexpr glm::vec2 kTrackSize{190.0f, 96.0f};
+constexpr glm::vec2 kLanguageButtonSize{250.0f, 96.0f};
 constexpr float kKnob = 80.0f;
 constexpr float kKnobTravel = 47.0f;  // from the track's centre
 constexpr glm::vec2 kCardButtonSize{640.0f, 160.0f};
@@ -66,18 +67,42 @@ ZuToggle& Switch(GameObject& row, const std::string& name, const MenuLook& look,
     return *toggle;
 }
 
-ZuToggle& Row(GameObject& card, const SwitchRow& entry, int index, const MenuLook& look) {
-    const float y = -kFirstRow - static_cast<float>(index) * kRowStep;
-    RectTransform& row = UiBuild::Element(std::string(entry.name) + "Row", card, {0.5f, 1.0f}, {0.0f, y}, kRowSize);
+// A row's backing, icon and label; the label is labelWidth wide from beside the icon.
+Engine::UI::Image& RowFrame(RectTransform& row, const std::string& label, std::shared_ptr<Engine::Sprite> picture,
+                            float labelWidth, const MenuLook& look) {
     UiBuild::Picture(row, UiSprites::RoundedRect(kRowSize, 40.0f), look.hud.colors.rowBack);
     RectTransform& badge = UiBuild::Element("IconBack", row.gameObject(), {0.0f, 0.5f}, {30.0f + kRowIcon * 0.5f, 0.0f},
                                             glm::vec2(kRowIcon));
     UiBuild::Picture(badge, UiSprites::Circle(128), look.hud.colors.rowIcon);
-    Engine::UI::Image& icon =
-        UiBuild::Picture(UiBuild::Stretched("Icon", badge.gameObject()), entry.icon(96, false), kWhite);
-    RectTransform& label = UiBuild::Element("Label", row.gameObject(), {0.0f, 0.5f}, {330.0f, 0.0f}, {340.0f, 80.0f});
-    UiBuild::Label(label, entry.label, 56.0f, look.colors.bodyText).SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
+    Engine::UI::Image& icon = UiBuild::Picture(UiBuild::Stretched("Icon", badge.gameObject()), std::move(picture), kWhite);
+    RectTransform& text = UiBuild::Pinned("Label", row.gameObject(), {0.0f, 0.5f}, {0.0f, 0.5f},
+                                          {160.0f, 0.0f}, {labelWidth, 80.0f});
+    UiBuild::MessageLabel(text, label, 56.0f, look.colors.bodyText).SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
+    return icon;
+}
+
+RectTransform& RowAt(GameObject& card, const std::string& name, int index) {
+    const float y = -kFirstRow - static_cast<float>(index) * kRowStep;
+    return UiBuild::Element(name + "Row", card, {0.5f, 1.0f}, {0.0f, y}, kRowSize);
+}
+
+ZuToggle& Row(GameObject& card, const SwitchRow& entry, int index, const MenuLook& look) {
+    RectTransform& row = RowAt(card, entry.name, index);
+    Engine::UI::Image& icon = RowFrame(row, entry.label, entry.icon(96, false), 340.0f, look);
     return Switch(row.gameObject(), std::string(entry.name) + "Toggle", look, entry.icon, icon);
+}
+
+// The language row: its button names the language shown and moves on to the next.
+void LanguageRow(GameObject& card, int index, const MenuLook& look, SettingsPanel& panel) {
+    RectTransform& row = RowAt(card, "Language", index);
+    RowFrame(row, look.hud.texts.languageLabel, HudSprites::Globe(96), 290.0f, look);
+    RectTransform& button = UiBuild::Element("LanguageButton", row.gameObject(), {1.0f, 0.5f},
+                                             {-30.0f - kLanguageButtonSize.x * 0.5f, 0.0f}, kLanguageButtonSize);
+    UiBuild::Picture(button, UiSprites::RoundedRect(kLanguageButtonSize, kLanguageButtonSize.y * 0.5f),
+                     look.hud.colors.switchTrack, true);
+    UiBuild::MessageLabel(UiBuild::Stretched("Label", button.gameObject(), 16.0f), look.hud.texts.languageName, 44.0f,
+                          look.colors.bodyText);
+    HudBuild::PunchButton(button, [p = &panel] { p->ChangeLanguage(); });
 }
 
 void CloseButton(GameObject& card, const MenuLook& look, SettingsPanel& panel) {
@@ -90,11 +115,11 @@ void CloseButton(GameObject& card, const MenuLook& look, SettingsPanel& panel) {
 void Links(GameObject& card, const MenuLook& look, SettingsPanel& panel) {
     const HudLook::Texts& texts = look.hud.texts;
     RectTransform& privacy = UiBuild::Element("PrivacyButton", card, {0.5f, 0.0f}, {0.0f, 70.0f}, kLinkSize);
-    UiBuild::Label(privacy, texts.privacyButton, 42.0f, look.colors.captionText).SetRaycastTarget(true);
+    UiBuild::MessageLabel(privacy, texts.privacyButton, 42.0f, look.colors.captionText).SetRaycastTarget(true);
     HudBuild::PunchButton(privacy, [p = &panel] { p->Privacy(); });
     // The desktop and browser games have no store page to rate them on.
     RectTransform& rating = UiBuild::Element("RatingButton", card, {0.5f, 0.0f}, {190.0f, 70.0f}, kLinkSize);
-    UiBuild::Label(rating, texts.ratingButton, 42.0f, look.colors.captionText).SetRaycastTarget(true);
+    UiBuild::MessageLabel(rating, texts.ratingButton, 42.0f, look.colors.captionText).SetRaycastTarget(true);
     HudBuild::PunchButton(rating, [p = &panel] { p->Rating(); });
     rating.gameObject().SetActive(false);
 }
@@ -137,13 +162,14 @@ void BuildCard(GameObject& root, const MenuLook& look, SettingsPanel& panel) {
 
     RectTransform& ribbon = UiBuild::Element("Ribbon", body, {0.5f, 1.0f}, {0.0f, 0.0f}, kRibbonSize);
     UiBuild::Picture(ribbon, UiSprites::RoundedRect(kRibbonSize, kRibbonSize.y * 0.5f), look.hud.colors.settingsRibbon);
-    UiBuild::Label(UiBuild::Stretched("Title", ribbon.gameObject()), texts.settingsTitle, 72.0f, look.colors.titleText);
+    UiBuild::MessageLabel(UiBuild::Stretched("Title", ribbon.gameObject()), texts.settingsTitle, 72.0f, look.colors.titleText);
     CloseButton(body, look, panel);
 
     panel.soundToggle = &Row(body, {"Sound", texts.soundLabel, &HudSprites::Speaker}, 0, look);
     panel.musicToggle = &Row(body, {"Music", texts.musicLabel, &HudSprites::Note}, 1, look);
     panel.vibToggle = &Row(body, {"Vibration", texts.vibrationLabel, &HudSprites::Vibration}, 2, look);
     panel.hintsToggle = &Row(body, {"Hints", look.progress.texts.hintsLabel, &HudSprites::Bulb}, 3, look);
+    LanguageRow(body, 4, look, panel);
 
     RectTransform& restart =
         HudBuild::LabelledButton("SettingsRestartButton", body, {0.5f, 0.0f}, {0.0f, kRestartY}, kCardButtonSize,

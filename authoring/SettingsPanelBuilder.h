@@ -12,7 +12,8 @@ class SettingsPanel;
 // Builds the settings overlay on the menu canvas: a backdrop that darkens
 // the level and takes its taps, and a card ("SettingsCard") with the title,
 // a close button ("CloseButton"), the sound, music and vibration switches
-// ("SoundToggle", "MusicToggle", "VibrationToggle"), the restart button
+// ("SoundToggle", "MusicToggle", "VibrationToggle"), the language button
+// ("LanguageButton", naming the language shown), the restart button
 // ("SettingsRestartButton") and the privacy and rating links
 // ("PrivacyButton", "RatingButton"). The card pops in and out through the
 // animator states "Open" and "Close", in real time. The overlay starts

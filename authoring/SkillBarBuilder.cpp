@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "skills/SpecialSkill.h"
 #include "skills/SpecialSkillParent.h"
 #include "ui/widgets/ZuButton.h"
@@ -39,7 +40,7 @@ const HudSprites::IconColors kBombIcon{{0.20f, 0.20f, 0.26f}, {0.98f, 0.75f, 0.3
 const HudSprites::IconColors kRocketIcon{{0.20f, 0.24f, 0.42f}, {0.95f, 0.22f, 0.20f}, {1.0f, 0.72f, 0.12f}};
 
 bool IsRocket(PoolID kind) { return kind == PoolID::RocketCandy; }
-std::string NameText(PoolID kind) { return IsRocket(kind) ? "ROCKET" : "BOMB"; }
+std::string NameKey(PoolID kind) { return IsRocket(kind) ? "skills.rocket" : "skills.bomb"; }
 std::shared_ptr<Engine::Sprite> IconOf(PoolID kind) {
     return IsRocket(kind) ? HudSprites::Rocket(kIconPixels, kRocketIcon) : HudSprites::Bomb(kIconPixels, kBombIcon);
 }
@@ -48,9 +49,12 @@ GameObject& Chip(const std::string& name, GameObject& parent, const glm::vec2& a
                  const glm::vec2& size, const std::string& text, float textSize, const glm::vec4& color) {
     RectTransform& chip = UiBuild::Element(name, parent, anchor, position, size);
     UiBuild::Picture(chip, UiSprites::RoundedRect(size, size.y * 0.5f), color);
-    UiBuild::Label(UiBuild::Stretched("Text", chip.gameObject()), text, textSize, kInk);
+    UiBuild::Label(UiBuild::Stretched("Text", chip.gameObject()), text, textSize, kInk)
+        .SetBestFit(true, textSize * UiBuild::kSmallestFit);
     return chip.gameObject();
 }
+
+Engine::UI::Text& ChipText(GameObject& chip) { return *chip.GetComponentInChildren<Engine::UI::Text>(); }
 
 GameObject& Badge(const std::string& name, GameObject& parent, const std::string& text, const glm::vec4& color) {
     return Chip(name, parent, {0.5f, 0.0f}, {0.0f, 10.0f}, kBadgeSize, text, 40.0f, color);
@@ -84,7 +88,7 @@ SpecialSkill& Skill(GameObject& bar, const SpecialSkillData& data, float x, cons
 
     RectTransform& lock = UiBuild::Stretched("Lock", object);
     UiBuild::Picture(lock, UiSprites::RoundedRect(kSkillSize, 48.0f), kShade);
-    Badge("Level", lock.gameObject(), "LV " + std::to_string(data.LockLevel), kFace);
+    ChipText(Badge("Level", lock.gameObject(), "", kFace)).SetMessage("skills.lockLevel", {std::to_string(data.LockLevel)});
     skill->LockObjects = &lock.gameObject();
 
     GameObject& unlock = UiBuild::Stretched("Unlock", object).gameObject();
@@ -97,8 +101,8 @@ SpecialSkill& Skill(GameObject& bar, const SpecialSkillData& data, float x, cons
     idle.gameObject().SetActive(false);
     skill->IdleObjects = &idle.gameObject();
     // After the shades, so the name reads in every state.
-    Chip("Name", object, {0.5f, 0.5f}, {0.0f, kNameHeight}, kNameSize, NameText(data.TargetSpecialCandyPoolID), 32.0f,
-         kNameChip);
+    ChipText(Chip("Name", object, {0.5f, 0.5f}, {0.0f, kNameHeight}, kNameSize, "", 32.0f, kNameChip))
+        .SetMessage(NameKey(data.TargetSpecialCandyPoolID));
     return *skill;
 }
 
@@ -107,7 +111,7 @@ SpecialSkillParent& Indicator(GameObject& bar) {
     RectTransform& rect = UiBuild::Element("SkillActived", bar, {0.5f, 0.0f},
                                            {0.0f, kBarHeight + kSkillSize.y * 0.5f + 90.0f}, kIndicatorSize);
     UiBuild::Picture(rect, UiSprites::RoundedRect(kIndicatorSize, kIndicatorSize.y * 0.5f), kGold);
-    UiBuild::Label(UiBuild::Stretched("Text", rect.gameObject()), "TAP A CANDY TO PLACE IT", 44.0f, kInk);
+    UiBuild::MessageLabel(UiBuild::Stretched("Text", rect.gameObject()), "skills.placeHint", 44.0f, kInk);
     parent->SkillActivedUI = &rect.gameObject();
     parent->SkillActivedUIZuButton = rect.gameObject().AddComponent<ZuButton>();
     rect.gameObject().SetActive(false);

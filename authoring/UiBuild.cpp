@@ -54,3 +54,11 @@ Text& UiBuild::Label(RectTransform& rect, const std::string& text, float size, c
     label->SetRaycastTarget(false);
     return *label;
 }
+
+Text& UiBuild::MessageLabel(RectTransform& rect, const std::string& key, float size, const glm::vec4& color,
+                            bool bold) {
+    Text& label = Label(rect, "", size, color, bold);
+    label.SetMessage(key);
+    label.SetBestFit(true, size * kSmallestFit);
+    return label;
+}

@@ -35,4 +35,10 @@ public:
     // Centred, never a ray-cast target; bold unless told otherwise.
     static Engine::UI::Text& Label(Engine::UI::RectTransform& rect, const std::string& text, float size,
                                    const glm::vec4& color, bool bold = true);
+    // A Label showing the message `key` in the player's language, shrunk to
+    // fit its rectangle when a language's words are longer (down to
+    // kSmallestFit of its size).
+    static Engine::UI::Text& MessageLabel(Engine::UI::RectTransform& rect, const std::string& key, float size,
+                                          const glm::vec4& color, bool bold = true);
+    static constexpr float kSmallestFit = 0.5f;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/store/PlayerStore.h"
+#include "engine/ui/Messages.h"
 #include "framework/core/ICurrencyTable.h"
 #include "framework/core/MainManager.h"
 #include "framework/events/EventManager.h"
@@ -79,7 +80,7 @@ void SpecialSkill::SellButtonClick() {
         Arm();
     } else if (MainManager::Instance()->CurrencyManager<Zu::Managers::ICurrencyTable>()->CurrencyAmount(kCoins) <
                Price) {
-        Zu::Managers::Events::StringArgs args(kNoMoneyText);
+        Zu::Managers::Events::StringArgs args(Engine::UI::Messages::Current().Get(kNoMoneyKey));
         Bus().InvokeEvent(EventTypes::InfoTextOpen, &args);
     } else {
         Buy();

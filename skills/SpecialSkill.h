@@ -33,7 +33,7 @@ class ZuButton;
 // the board closed is given back.
 class SpecialSkill : public Engine::Behaviour, public Zu::Managers::IInitializable {
 public:
-    static constexpr const char* kNoMoneyText = "NO MONEY";
+    static constexpr const char* kNoMoneyKey = "skills.noMoney";  // "NO MONEY" in English
 
     // Registers LevelLoaded for the whole run.
     void Initialize() override;

@@ -20,6 +20,16 @@ const Messages::Table* Messages::TableOf(std::string_view language) const {
     return it == tables_.end() ? nullptr : &it->second;
 }
 
+std::string Messages::FirstAvailable(const std::vector<std::string>& tags) const {
+    for (const std::string& tag : tags) {
+        std::string primary = tag.substr(0, tag.find_first_of("-_"));
+        for (char& c : primary)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (HasLanguage(primary)) return primary;
+    }
+    return {};
+}
+
 bool Messages::SetLanguage(std::string_view language) {
     if (!HasLanguage(language)) return false;
     if (language_ != language) {

@@ -26,6 +26,10 @@ public:
     const std::vector<std::string>& languages() const { return order_; }
     const Table* TableOf(std::string_view language) const;
 
+    // The first of the language tags ("de-AT", "tr") whose language has a
+    // table, matched by the tag's first part, case aside; empty when none has.
+    std::string FirstAvailable(const std::vector<std::string>& tags) const;
+
     const std::string& language() const { return language_; }
     // A language without a table is refused (false) and the current one kept.
     bool SetLanguage(std::string_view language);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/Query.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/FontLoader.h"
 #include "engine/ui/Messages.h"
@@ -31,6 +32,10 @@ void Text::Relocalize() {
     if (shown == text_) return;
     text_ = std::move(shown);
     dirty_ = true;
+}
+
+void Text::RelocalizeAll() {
+    for (Text* text : FindObjectsOfType<Text>(true)) text->Relocalize();
 }
 
 const std::shared_ptr<Font>& Text::font() {

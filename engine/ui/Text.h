@@ -32,6 +32,8 @@ public:
     // The message's key; empty for a plain string.
     const std::string& messageKey() const { return messageKey_; }
     void Relocalize();
+    // Relocalize for every text in the loaded scenes, inactive ones included.
+    static void RelocalizeAll();
     // The font in use; loads the default font when none was set.
     const std::shared_ptr<Font>& font();
     void SetFont(std::shared_ptr<Font> font);

@@ -104,6 +104,13 @@ bool ContentNode::IsString() const { return value->is_string(); }
 
 std::string_view ContentNode::StringView() const { return value->get_ref<const std::string&>(); }
 
+std::vector<std::string> ContentNode::MemberNames() const {
+    AsObject();
+    std::vector<std::string> names;
+    for (const auto& [name, member] : value->items()) names.push_back(name);
+    return names;
+}
+
 void ContentNode::ExpectOnlyMembers(std::initializer_list<std::string_view> known) const {
     AsObject();
     for (const auto& [name, member] : value->items()) {

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -54,6 +55,9 @@ public:
     template <typename Names>
     auto AsEnum(const Names& names) const;
 
+    // The names of this object's members, sorted (the JSON reader keeps
+    // them so).
+    std::vector<std::string> MemberNames() const;
     // Fails on the first member of this object that is not in known, so a
     // misspelt optional member does not go unnoticed.
     void ExpectOnlyMembers(std::initializer_list<std::string_view> known) const;

@@ -27,6 +27,7 @@ std::shared_ptr<GameContent> LoadFrom(const std::filesystem::path& assets) {
 }  // namespace
 
 GameRig::GameRig(const std::filesystem::path& assets) : content_(LoadFrom(assets)) {
+    content_->settingsManager.systemLanguages.clear();  // English, whatever the machine's locale
     GameBoot::RegisterScenes(harness_.world(), content_);
     GameBoot::Start(harness_.world());
 }

@@ -18,7 +18,9 @@ namespace TwirlTests {
 // The real game, headless: the content of an assets folder (the game's own
 // unless one is given) loaded through GameBoot, every scene registered,
 // "ManagerScene" booted into a world with the in-memory store and a seeded
-// random generator. Every bus event and log line is traced, as `twirl
+// random generator, in English unless the store or content().settingsManager's
+// systemLanguages (set before the first frame) say otherwise. Every bus
+// event and log line is traced, as `twirl
 // --trace` would write it. Taps go through the main camera and the
 // interface as a player's would.
 class GameRig {

@@ -13,7 +13,7 @@ void FailPanel::Appear(Events::EventArgs* eventArgs) {
     PanelManager::Appear(eventArgs);
     Events::EventRunner::EarnCurrency(0, kCoinReward, false);
     // "Level" still holds the lost level's index.
-    levelText->SetText("Level " + std::to_string(Engine::World::Current().store().GetInt("Level", 0) + 1));
+    levelText->SetMessage("panel.level", {std::to_string(Engine::World::Current().store().GetInt("Level", 0) + 1)});
 }
 
 void FailPanel::HandleRestartButton() {

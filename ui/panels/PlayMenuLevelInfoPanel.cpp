@@ -14,7 +14,7 @@ namespace Zu::Managers::Menu {
 void PlayMenuLevelInfoPanel::Initialize() { PanelManager::Initialize(); }
 
 void PlayMenuLevelInfoPanel::Appear(Events::EventArgs* eventArgs) {
-    LevelText->SetText("LEVEL " + std::to_string(Engine::World::Current().store().GetInt("Level", 0) + 1));
+    LevelText->SetMessage("card.level", {std::to_string(Engine::World::Current().store().GetInt("Level", 0) + 1)});
     PanelManager::Appear(eventArgs);
     PunchCard(kPunch);
 }

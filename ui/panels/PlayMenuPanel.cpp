@@ -10,7 +10,8 @@
 namespace Zu::Managers::Menu {
 
 void PlayMenuPanel::Initialize() {
-    LevelButtonText->SetText(std::to_string(Engine::World::Current().store().GetInt("Level", 0) + 1) + ".LEVEL");
+    LevelButtonText->SetMessage("menu.levelButton",
+                                {std::to_string(Engine::World::Current().store().GetInt("Level", 0) + 1)});
 }
 
 void PlayMenuPanel::LevelButtonClick() { PlayMenuLevelInfoPanel->Appear(nullptr); }

@@ -1,7 +1,13 @@
 #include "ui/panels/SettingsPanel.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Messages.h"
 #include "framework/core/MainManager.h"
 #include "framework/events/BoolArgs.h"
 #include "framework/events/EventManager.h"
@@ -65,6 +71,14 @@ void SettingsPanel::ClosePrivacy() {
 }
 
 void SettingsPanel::Rating() {}
+
+void SettingsPanel::ChangeLanguage() {
+    const std::vector<std::string>& languages = Engine::UI::Messages::Current().languages();
+    const auto at = std::find(languages.begin(), languages.end(), Settings().Language());
+    if (at == languages.end() || languages.size() < 2) return;
+    const auto next = std::next(at) == languages.end() ? languages.begin() : std::next(at);
+    Settings().SetLanguage(*next);
+}
 
 void SettingsPanel::OnSoundChange(bool value) { Settings().SetSoundFx(value); }
 

@@ -45,6 +45,10 @@ public:
     // There is no store page to rate the game on; the button is not shown.
     void Rating();
 
+    // The language button: the next language of the message tables, after
+    // the last the first; stored and shown at once.
+    void ChangeLanguage();
+
     // Each stores its switch through the settings manager.
     void OnSoundChange(bool value);
     void OnMusicChange(bool value);

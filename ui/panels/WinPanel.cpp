@@ -16,7 +16,7 @@ void WinPanel::Appear(Events::EventArgs* eventArgs) {
     PanelManager::Appear(eventArgs);
     // The win has already moved "Level" on, so it is the one-based number of
     // the level just played.
-    levelText->SetText("Level " + std::to_string(Engine::World::Current().store().GetInt("Level", 0)));
+    levelText->SetMessage("panel.level", {std::to_string(Engine::World::Current().store().GetInt("Level", 0))});
     Events::EventRunner::EarnCurrency(0, kCoinReward, false);
     if (stars) stars->Play();
 }

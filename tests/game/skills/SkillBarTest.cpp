@@ -21,6 +21,7 @@
 #include "skills/SpecialSkill.h"
 #include "skills/SpecialSkillParent.h"
 #include "tests/support/BoardPlayRig.h"
+#include "tests/support/GameTexts.h"
 #include "ui/currency/CurrencyManager.h"
 
 namespace TwirlTests {
@@ -69,6 +70,7 @@ public:
         currencies.Initialize();
 
         Engine::World& world = rig.level().harness().world();
+        TwirlTests::UseGameTexts(world);
         world.BeginConstruction();
         Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
         canvas->AddComponent<Engine::UI::Canvas>();

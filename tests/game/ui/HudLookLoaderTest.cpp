@@ -30,7 +30,6 @@ TEST(HudLookLoader, ReadsWhereTheShippedLookPlacesTheMessages) {
     const HudLook look = Read(json);
     EXPECT_EQ(look.placements.winGameInfoPanel.anchor, glm::vec2(0.25f, 1.0f));
     EXPECT_EQ(look.placements.winGameInfoPanel.position, glm::vec2(-40.0f, -300.5f));
-    EXPECT_EQ(look.texts.winInfo, "AMAZING!");
 }
 
 TEST(HudLookLoader, NamesThePlacementValueThatIsWrong) {

@@ -15,7 +15,6 @@ namespace {
 
 TEST(MenuLookLoader, ReadsTheShippedLook) {
     const MenuLook look = MenuLookLoader::Load();
-    EXPECT_EQ(look.texts.restartButton, "TRY AGAIN");
     EXPECT_EQ(look.colors.backdrop, glm::vec4(0.05f, 0.03f, 0.12f, 0.72f));
     EXPECT_FLOAT_EQ(look.loadingPanel.disappearTime, 0.35f);
     EXPECT_EQ(look.loadingBackgrounds.size(), 3u);
@@ -37,12 +36,11 @@ TEST(MenuLookLoader, NamesTheValueThatIsWrong) {
     const Case cases[] = {
         {"/colors/card/2", 1.5, "/colors/card/2"},
         {"/colors/card", nlohmann::json::array({1, 1, 1}), "/colors/card"},
-        {"/texts/winTitle", nullptr, "/texts/winTitle"},
-        {"/texts/winTitel", "WIN", "/texts/winTitel"},
+        // The texts live in the message tables now; a look that still has them is told so.
+        {"/texts", {{"winTitle", "WIN"}}, "/texts"},
         {"/fades/failPanel/appearTime", -0.1, "/fades/failPanel/appearTime"},
         {"/fades/winPanel/disappearTime", 60, "/fades/winPanel/disappearTime"},
         {"/loadingBackgrounds", nlohmann::json::array(), "/loadingBackgrounds"},
-        {"/texts/horizontalSwerveHint", nullptr, "/texts/horizontalSwerveHint"},
         {"/colors/hintBack/3", -1, "/colors/hintBack/3"},
         {"/fades/tutorialPanel", nullptr, "/fades/tutorialPanel"},
     };

@@ -18,6 +18,7 @@
 #include "framework/events/LevelLoadedArgs.h"
 #include "framework/prefs/SettingsManager.h"
 #include "framework/services/AssetManager.h"
+#include "tests/support/GameTexts.h"
 #include "tests/support/Harness.h"
 #include "tests/support/PointerScript.h"
 #include "ui/currency/CurrencyManager.h"
@@ -38,6 +39,7 @@ public:
     explicit MenuRig(std::vector<std::string> signs = {""}) : pointer(harness.world().input()) {
         Engine::Screen::SetResolution(1080, 1920);
         Engine::UI::SafeArea::Reset();
+        TwirlTests::UseGameTexts(harness.world());
         for (std::string& sign : signs) {
             Zu::Managers::Currencies::Currency currency;
             currency.currencySign = std::move(sign);

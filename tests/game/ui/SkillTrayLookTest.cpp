@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "skills/SpecialSkill.h"
+#include "tests/support/GameTexts.h"
 #include "tests/support/Harness.h"
 
 namespace TwirlTests {
@@ -72,6 +73,7 @@ class SkillTrayLookTest : public ::testing::Test {
 protected:
     SkillTrayLookTest() {
         Engine::Screen::SetResolution(Engine::Screen::kDefaultWidth, Engine::Screen::kDefaultHeight);
+        TwirlTests::UseGameTexts(harness.world());
         harness.world().BeginConstruction();
         Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
         canvas->AddComponent<Engine::UI::Canvas>();
