@@ -45,3 +45,20 @@ std::shared_ptr<BoardStartInfo> BoardStartInfoFiller::SetBoardStartInfo(
     }
     return info;
 }
+
+CandyObjectType BoardStartInfoFiller::KindOf(const CandySpawnData& cell) {
+    if (cell.PoolID == PoolID::StandardCandy) return cell.StandardCandyInfo;
+    const std::vector<PoolID> pools = DefaultCandyPoolIDs();
+    for (std::size_t kind = 0; kind < pools.size(); ++kind)
+        if (pools[kind] == cell.PoolID) return static_cast<CandyObjectType>(kind);
+    return CandyObjectType::None;
+}
+
+std::vector<std::vector<CandyObjectType>> BoardStartInfoFiller::KindsOf(const BoardStartInfo& info) {
+    std::vector<std::vector<CandyObjectType>> kinds;
+    for (const LineCandyTypeData& line : info.BoardCandyTypeDatas) {
+        std::vector<CandyObjectType>& row = kinds.emplace_back();
+        for (const CandySpawnData& cell : line.CandySpawnDatas) row.push_back(KindOf(cell));
+    }
+    return kinds;
+}

@@ -15,6 +15,12 @@ public:
     // The pooled template of each kind, indexed by CandyObjectType value.
     static std::vector<PoolID> DefaultCandyPoolIDs();
 
+    // The kind a cell places: its colour (None for a random one) on a
+    // standard cell, else the kind of its pooled template.
+    static CandyObjectType KindOf(const CandySpawnData& cell);
+    // The grid of kinds a starting board holds, row by row.
+    static std::vector<std::vector<CandyObjectType>> KindsOf(const BoardStartInfo& info);
+
     static std::shared_ptr<BoardStartInfo> SetBoardStartInfo(
         const std::vector<std::vector<CandyObjectType>>& kinds,
         const std::vector<PoolID>& CandyPoolIDs = DefaultCandyPoolIDs());

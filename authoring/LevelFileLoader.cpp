@@ -107,6 +107,12 @@ std::filesystem::path LevelFileLoader::FileOf(const std::string& scenePath) {
 
 const char* LevelFileLoader::CellLetters() { return kLetters; }
 
+char LevelFileLoader::LetterOf(CandyObjectType kind) {
+    for (const char* c = kLetters; *c; ++c)
+        if (KindOfLetter(*c) == kind) return *c;
+    return '.';
+}
+
 LevelFile LevelFileLoader::Load(const std::filesystem::path& relativePath, const TaskData& taskPictures,
                                 std::size_t paletteSize) {
     const Zu::Data::ContentFile file = Zu::Data::ContentFile::Load(relativePath);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "authoring/LevelFile.h"
+#include "framework/core/CandyObjectType.h"
 
 class TaskData;
 
@@ -32,4 +33,6 @@ public:
     // colours, '.' a random colour, X a bomb, K a rocket, Q a box, D a
     // double box, U a balloon, L a plate.
     static const char* CellLetters();
+    // The letter of a starting board's cell kind (None: '.', a random colour).
+    static char LetterOf(CandyObjectType kind);
 };

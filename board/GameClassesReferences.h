@@ -42,5 +42,6 @@ public:
 
 private:
     // Weak: a level change destroys the registered one with its scene.
-    static inline Engine::Ref<GameClassesReferences> instance;
+    // Per thread, as each thread runs its own world.
+    static inline thread_local Engine::Ref<GameClassesReferences> instance;
 };

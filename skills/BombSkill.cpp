@@ -23,7 +23,7 @@ struct BlastBuffers {
 };
 
 BlastBuffers& KeptBuffers() {
-    static BlastBuffers kept;
+    static thread_local BlastBuffers kept;
     return kept;
 }
 

@@ -8,6 +8,13 @@
 namespace {
 
 constexpr int kMaxRuns = 100000;
+constexpr int kMaxThreads = 256;
+constexpr int kMaxMoves = 999;  // the level files' own limit
+
+// A share of runs: more than 0, at most 1.
+bool ParseRate(std::string_view text, double& rate) {
+    return FlagReader::Number(text, rate) && rate > 0.0 && rate <= 1.0;
+}
 
 // "A-B" or "A", from level 1 on; the upper end is checked against the
 // content once it is loaded.
@@ -20,6 +27,17 @@ bool ParseLevels(std::string_view text, int& first, int& last) {
         return false;
     }
     return first >= 1 && last >= first;
+}
+
+// Flags that make no sense together.
+const char* Clash(const SimOptions& o) {
+    if (o.write && o.tuneRate == 0.0) return "--write needs --tune-moves";
+    if (o.tuneRate > 0.0 && (o.moves || o.shard || !o.mergeFiles.empty()))
+        return "--tune-moves goes with neither --moves, --shard nor --merge";
+    if (o.shard && !o.mergeFiles.empty()) return "--shard and --merge exclude each other";
+    if (o.fromLevel && (o.moves || o.shard || !o.mergeFiles.empty() || o.tuneRate > 0.0))
+        return "--from-level goes with neither --moves, --shard, --merge nor --tune-moves";
+    return nullptr;
 }
 
 }  // namespace
@@ -40,6 +58,16 @@ const char* SimOptions::Usage() {
            "  --assets DIR      read levels and data from DIR (default: the assets folder\n"
            "                    beside or above the executable)\n"
            "  --json            the report as JSON, without wall-clock times\n"
+           "  --threads N       worker threads, one world each (default: one per core);\n"
+           "                    the report does not depend on it\n"
+           "  --moves N         play every level with N moves instead of its own count\n"
+           "  --first-run N     start at run N of each level (default 0), for shards\n"
+           "  --shard           print every run's figures as JSON instead of the report\n"
+           "  --merge FILE      merge a shard file into the report (repeat for each shard)\n"
+           "  --tune-moves R    per level, the smallest move count at which the player\n"
+           "                    (greedy unless --strategy says) wins at least R of the\n"
+           "                    runs (0 < R <= 1), with a 95% confidence interval\n"
+           "  --write           with --tune-moves: write the move counts into the level files\n"
            "  --help            show this text\n";
 }
 
@@ -65,6 +93,24 @@ std::optional<SimOptions> SimOptions::Parse(int argc, char** argv, std::string* 
             options.strategy = std::string(v);
         } else if (flag == "--seed") {
             ok = args.Value(v) && FlagReader::Number(v, options.seed);
+        } else if (flag == "--threads") {
+            ok = args.Value(v) && FlagReader::Number(v, options.threads) && options.threads >= 1 &&
+                 options.threads <= kMaxThreads;
+        } else if (flag == "--moves") {
+            ok = args.Value(v) && FlagReader::Number(v, options.moves) && options.moves >= 1 &&
+                 options.moves <= kMaxMoves;
+        } else if (flag == "--first-run") {
+            ok = args.Value(v) && FlagReader::Number(v, options.firstRun) && options.firstRun >= 0 &&
+                 options.firstRun <= kMaxRuns;
+        } else if (flag == "--shard") {
+            options.shard = true;
+        } else if (flag == "--merge") {
+            ok = args.Value(v) && !v.empty();
+            options.mergeFiles.emplace_back(v);
+        } else if (flag == "--tune-moves") {
+            ok = args.Value(v) && ParseRate(v, options.tuneRate);
+        } else if (flag == "--write") {
+            options.write = true;
         } else if (flag == "--assets") {
             ok = args.Value(v) && !v.empty();
             options.assetsDir = std::string(v);
@@ -76,6 +122,10 @@ std::optional<SimOptions> SimOptions::Parse(int argc, char** argv, std::string* 
             *error = "missing or bad value for " + std::string(flag);
             return std::nullopt;
         }
+    }
+    if (const char* clash = Clash(options)) {
+        *error = clash;
+        return std::nullopt;
     }
     return options;
 }

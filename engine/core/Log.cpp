@@ -6,7 +6,8 @@
 namespace Engine {
 
 Log::Sink& Log::CurrentSink() {
-    static Sink sink;
+    // Per thread: a simulation's worker threads keep their own (quiet) sink.
+    static thread_local Sink sink;
     return sink;
 }
 

@@ -15,7 +15,8 @@
 namespace Engine {
 
 namespace {
-World* g_current = nullptr;
+// Per thread: a simulator runs one world on each of its worker threads.
+thread_local World* g_current = nullptr;
 // Timer and step comparisons tolerate the rounding of summed frame times.
 constexpr double kTimeEpsilon = 1e-9;
 

@@ -42,8 +42,9 @@ struct WorldOptions {
 //   9. render hooks
 //  10. end-of-frame destruction
 //
-// Exactly one World is current at a time; the static accessors (Time,
-// Random, queries) read it.
+// Exactly one World is current at a time on each thread; the static
+// accessors (Time, Random, queries) read it. Worlds on different threads
+// share nothing but immutable content.
 class World {
 public:
     explicit World(WorldOptions options = {});

@@ -5,8 +5,10 @@
 namespace Engine {
 
 namespace {
-int g_width = Screen::kDefaultWidth;
-int g_height = Screen::kDefaultHeight;
+// Per thread, like the current world: worlds simulated on worker threads
+// keep the default size whatever the window does.
+thread_local int g_width = Screen::kDefaultWidth;
+thread_local int g_height = Screen::kDefaultHeight;
 }  // namespace
 
 int Screen::width() { return g_width; }

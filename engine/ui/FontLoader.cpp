@@ -25,11 +25,6 @@ std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path) {
     return bytes;
 }
 
-std::shared_ptr<Font> Cached(std::shared_ptr<Font>& slot, const char* path) {
-    if (!slot) slot = FontLoader::Load(path);
-    return slot;
-}
-
 }  // namespace
 
 std::shared_ptr<Font> FontLoader::Load(const std::filesystem::path& path, float bakedSize) {
@@ -37,17 +32,18 @@ std::shared_ptr<Font> FontLoader::Load(const std::filesystem::path& path, float 
 }
 
 std::shared_ptr<Font> FontLoader::Regular() {
-    static std::shared_ptr<Font> font;
-    return Cached(font, kRegularPath);
+    // Loaded once, on first use from any thread; read-only afterwards, so the
+    // worlds of a simulator's worker threads share it.
+    static const std::shared_ptr<Font> font = Load(kRegularPath);
+    return font;
 }
 
 std::shared_ptr<Font> FontLoader::Bold() {
-    static std::shared_ptr<Font> font;
-    if (!font) {
+    static const std::shared_ptr<Font> font = [] {
         std::shared_ptr<Font> bold = Load(kBoldPath);
         bold->SetFallback(Regular());  // the regular face has a few more scripts' letters
-        font = std::move(bold);
-    }
+        return bold;
+    }();
     return font;
 }
 

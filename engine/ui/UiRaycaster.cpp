@@ -29,7 +29,7 @@ private:
 }  // namespace
 
 UiRaycaster& UiRaycaster::Instance() {
-    static UiRaycaster instance;
+    static thread_local UiRaycaster instance;
     return instance;
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <mutex>
 #include <string>
 #include <typeinfo>
 
@@ -32,18 +31,15 @@ public:
     void OnApplicationQuit() override { m_ShuttingDown = true; }
 
 private:
-    static inline bool m_ShuttingDown = false;
-    // Everything runs on the main thread; the lock only keeps the lazy
-    // creation safe in principle. Recursive, because creating T runs its
-    // Awake, which may ask for Instance() again.
-    static inline std::recursive_mutex m_Lock;
+    // Per thread, like the current world: a simulator runs one world on each
+    // of its worker threads, and each world has its own singletons.
+    static inline thread_local bool m_ShuttingDown = false;
     // Weak, so an instance that died with its scene or world reads as none.
-    static inline Engine::Ref<T> m_Instance;
+    static inline thread_local Engine::Ref<T> m_Instance;
 };
 
 template <typename T>
 T* MonoSingleton<T>::Instance() {
-    std::lock_guard<std::recursive_mutex> guard(m_Lock);
     if (!m_Instance || m_ShuttingDown) m_Instance = Engine::FindObjectOfType<T>();
     if (!m_Instance) {
         Engine::GameObject* object = Engine::GameObject::Create(SingletonObjectName(typeid(T)));

@@ -22,7 +22,7 @@ public:
     int priorityLevel = 0;  // authored; lower goes first
 
     // The components found by the last pass.
-    static inline std::vector<Engine::Ref<ZuMonoBehaviour>> SceneMonos;
+    static inline thread_local std::vector<Engine::Ref<ZuMonoBehaviour>> SceneMonos;
     static inline bool LoggingOn = false;
 };
 

@@ -32,7 +32,7 @@ void EventManager::Unregister(EventTypes eventType, const EventHandler& callback
 }
 
 EventManager::RaiseObserver& EventManager::Observer() {
-    static RaiseObserver observer;
+    static thread_local RaiseObserver observer;
     return observer;
 }
 

@@ -31,7 +31,7 @@ public:
     int GetInt(PrefIntID prefID) const;
 
     // The table registered by the last Initialize, while it exists.
-    static inline PlayerPrefsManager* Instance = nullptr;
+    static inline thread_local PlayerPrefsManager* Instance = nullptr;
 
     std::vector<PrefStringData> StringPrefs;  // authored
     std::vector<PrefFloatData> FloatPrefs;    // authored

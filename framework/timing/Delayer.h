@@ -21,7 +21,7 @@ public:
     static void StartDelay(float duration, std::function<void()> action, int delayId);
 
     // Ids cancelled and not yet expired.
-    static inline std::vector<int> cancelledDelays;
+    static inline thread_local std::vector<int> cancelledDelays;
 
 private:
     static bool IsCancelled(int delayId);

@@ -11,5 +11,5 @@ public:
     static void SetTime(float timeScale, float duration, Engine::Ease ease);
 
 private:
-    static inline Engine::Tween timeTween;
+    static inline thread_local Engine::Tween timeTween;
 };
