@@ -37,7 +37,7 @@ TEST(LevelFileWriter, ALevelWrittenAndReadBackIsTheSameLevel) {
     level.Data->MoveCount = 7;
     level.Data->ColorCount = 6;
     level.Data->MoveConvertSpecialCount = 2;
-    level.Data->TaskInfos = {{CandyObjectType::OrangeCandy, 3}, {CandyObjectType::BallonSpecialTaskCandy, 1}};
+    level.Data->TaskInfos = {{CandyObjectType::OrangeCandy, 3}, {CandyObjectType::PlateSpecialTaskCandy, 1}};
     using K = CandyObjectType;
     const std::vector<std::vector<K>> kinds{{K::None, K::BombCandy, K::PlateSpecialTaskCandy},
                                             {K::PurpleCandy, K::RocketCandy, K::BoxDoubleSpecialTaskCandy},
@@ -57,7 +57,7 @@ TEST(LevelFileWriter, ALevelWrittenAndReadBackIsTheSameLevel) {
     EXPECT_EQ(back.Data->ColorCount, 6);
     EXPECT_EQ(back.Data->MoveConvertSpecialCount, 2);
     ASSERT_EQ(back.Data->TaskInfos.size(), 2u);
-    EXPECT_EQ(back.Data->TaskInfos[1].TargetCandyObjectType, K::BallonSpecialTaskCandy);
+    EXPECT_EQ(back.Data->TaskInfos[1].TargetCandyObjectType, K::PlateSpecialTaskCandy);
     EXPECT_EQ(back.Data->TaskInfos[0].TargetCount, 3);
     ASSERT_TRUE(back.Data->BoardStartInfo);
     EXPECT_EQ(BoardStartInfoFiller::KindsOf(*back.Data->BoardStartInfo), kinds);
