@@ -122,7 +122,7 @@ TEST_F(SimScaleTest, FlagsThatDoNotGoTogetherAreRefused) {
     const std::vector<std::vector<std::string>> cases{
         {"--write"}, {"--tune-moves", "0"}, {"--tune-moves", "1.5"}, {"--tune-moves", "x"},
         {"--tune-moves", "0.5", "--moves", "10"}, {"--shard", "--merge", "x"}, {"--threads", "0"},
-        {"--moves", "1000"}, {"--first-run", "-1"}, {"--merge"}};
+        {"--moves", "1000"}, {"--first-run", "-1"}, {"--merge"}, {"--from-level", "3", "--shard"}};
     for (const auto& args : cases) {
         const Outcome run = Sim(args);
         EXPECT_EQ(run.status, 2) << args[0];
