@@ -23,7 +23,11 @@ constexpr float kSkillGap = 60.0f;
 constexpr float kBarHeight = 190.0f;  // from the bottom edge to the buttons' centres
 constexpr glm::vec2 kBadgeSize{150.0f, 64.0f};
 constexpr float kCoinSize = 48.0f;
-constexpr glm::vec2 kIndicatorSize{640.0f, 110.0f};
+constexpr glm::vec2 kLockSize{204.0f, 86.0f};  // over the icon: "OPENS AT" / "LEVEL n"
+constexpr glm::vec2 kIndicatorSize{900.0f, 110.0f};  // wide enough for its text
+// Over the top panel, like the HUD's messages: the board stays uncovered
+// while the player places the skill.
+constexpr float kIndicatorFromTop = 295.0f;
 constexpr glm::vec2 kIconSize{118.0f, 118.0f};
 constexpr float kIconHeight = 44.0f;  // above the button's centre
 constexpr glm::vec2 kNameSize{176.0f, 46.0f};
@@ -88,7 +92,10 @@ SpecialSkill& Skill(GameObject& bar, const SpecialSkillData& data, float x, cons
 
     RectTransform& lock = UiBuild::Stretched("Lock", object);
     UiBuild::Picture(lock, UiSprites::RoundedRect(kSkillSize, 48.0f), kShade);
-    ChipText(Badge("Level", lock.gameObject(), "", kFace)).SetMessage("skills.lockLevel", {std::to_string(data.LockLevel)});
+    // Plainly when it opens, not a level of the skill's own.
+    ChipText(Chip("Level", lock.gameObject(), {0.5f, 1.0f}, {0.0f, -kLockSize.y * 0.5f - 14.0f}, kLockSize, "", 30.0f,
+                  kFace))
+        .SetMessage("skills.lockLevel", {std::to_string(data.LockLevel)});
     skill->LockObjects = &lock.gameObject();
 
     GameObject& unlock = UiBuild::Stretched("Unlock", object).gameObject();
@@ -108,8 +115,7 @@ SpecialSkill& Skill(GameObject& bar, const SpecialSkillData& data, float x, cons
 
 SpecialSkillParent& Indicator(GameObject& bar) {
     auto* parent = bar.AddComponent<SpecialSkillParent>();
-    RectTransform& rect = UiBuild::Element("SkillActived", bar, {0.5f, 0.0f},
-                                           {0.0f, kBarHeight + kSkillSize.y * 0.5f + 90.0f}, kIndicatorSize);
+    RectTransform& rect = UiBuild::Element("SkillActived", bar, {0.5f, 1.0f}, {0.0f, -kIndicatorFromTop}, kIndicatorSize);
     UiBuild::Picture(rect, UiSprites::RoundedRect(kIndicatorSize, kIndicatorSize.y * 0.5f), kGold);
     UiBuild::MessageLabel(UiBuild::Stretched("Text", rect.gameObject()), "skills.placeHint", 44.0f, kInk);
     parent->SkillActivedUI = &rect.gameObject();

@@ -1,5 +1,8 @@
 #include "board/BaseCandyObject.h"
 
+#include <algorithm>
+
+#include "board/Board.h"
 #include "board/BoardFillManager.h"
 #include "board/GameClassesReferences.h"
 #include "board/Node.h"
@@ -23,6 +26,22 @@ float SpawnPositionForward() {
     const GameClassesReferences* refs = GameClassesReferences::Instance();
     return refs && refs->BoardFillManager ? refs->BoardFillManager->SpawnPositionForward
                                           : kDefaultSpawnPositionForward;
+}
+
+// New candies arrive from beyond the board's far edge (+z), but start no
+// farther than that edge and level with the board, so they show only
+// inside its frame and never over the HUD above it.
+glm::vec3 ArrivalStart(const ::Node& target) {
+    const glm::vec3 at = target.transform().position();
+    float forward = SpawnPositionForward();
+    const GameClassesReferences* refs = GameClassesReferences::Instance();
+    const Board* board = refs ? refs->Board : nullptr;
+    if (board && !board->BoardNodes.empty() && !board->BoardNodes.front().empty()) {
+        const float first = board->BoardNodes.front().front()->transform().position().z;
+        const float last = board->BoardNodes.back().front()->transform().position().z;
+        forward = std::min(forward, std::max(first, last) + board->NodeDistance * 0.5f - at.z);
+    }
+    return at + glm::vec3(0.0f, 0.0f, forward);
 }
 
 }  // namespace
@@ -59,7 +78,7 @@ void BaseCandyObject::SetCandy(::Node& targetNode, float scaleDelay, ::CandyObje
 
 void BaseCandyObject::JumpToNode() {
     ::Node* target = node.Get();
-    transform().SetPosition(target->transform().position() + glm::vec3(0.0f, 5.0f, SpawnPositionForward()));
+    transform().SetPosition(ArrivalStart(*target));
     if (NodeChangeWithRotate) transform().SetLocalEulerAngles(target->MeshEulerInfo);
     JumpTween = Engine::Tweens::LocalMove(transform(), kZero, 0.45f).SetDelay(0.2f).SetEase(AnimationCurve);
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "board/BoardFillManager.h"
 #include "board/GameClassesReferences.h"
 #include "board/ISpecialCandyExplosion.h"
+#include "board/Board.h"
 #include "board/Node.h"
 #include "board/SpecialTaskCandyObject.h"
 #include "board/StandardCandyObject.h"
@@ -79,7 +81,9 @@ TEST_F(CandyTest, EveryColourHasItsOwnShapeAndColour) {
     EXPECT_EQ(level.fill().GetStandardCandyMaterial(CandyObjectType::BombCandy), nullptr);
 }
 
-TEST_F(CandyTest, APlacedCandyHoldsItsNodeGrowsFromNothingAndArrivesFromBeyondTheBoard) {
+// It comes in from the board's far edge, level with the board, so that it
+// shows only inside the board's frame (never over the HUD above it).
+TEST_F(CandyTest, APlacedCandyHoldsItsNodeGrowsFromNothingAndArrivesFromTheBoardsFarEdge) {
     BaseCandyObject& candy = Place(1, 2, PoolID::StandardCandy, CandyObjectType::RedCandy);
     Node& node = level.node(1, 2);
     EXPECT_FALSE(node.EmptyNode);
@@ -88,7 +92,11 @@ TEST_F(CandyTest, APlacedCandyHoldsItsNodeGrowsFromNothingAndArrivesFromBeyondTh
     EXPECT_EQ(candy.transform().parent(), &node.transform());
     EXPECT_EQ(candy.transform().localScale(), glm::vec3(0.0f));
     EXPECT_EQ(candy.CurrentHealth, 1);
-    const glm::vec3 spawn = WorldOf(1, 2) + glm::vec3(0.0f, 5.0f, 50.0f);
+    const Board& board = level.board();
+    const float farEdge = std::max(board.BoardNodes.front().front()->transform().position().z,
+                                   board.BoardNodes.back().front()->transform().position().z) +
+                          board.NodeDistance * 0.5f;
+    const glm::vec3 spawn(WorldOf(1, 2).x, WorldOf(1, 2).y, farEdge);
     EXPECT_LT(glm::distance(candy.transform().position(), spawn), kEps);
 
     level.RunFor(0.15);  // waiting out the 0.2 s delay of the arrival

@@ -11,10 +11,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/core/MainManager.h"
 #include "framework/events/EventManager.h"
 #include "framework/events/FloatArgs.h"
+#include "framework/events/PoolIDArgs.h"
 #include "framework/events/StringArgs.h"
 #include "tests/support/GameRig.h"
 
@@ -54,6 +57,14 @@ std::vector<std::string> DrawnOver(const Engine::GameObject& panel) {
     return over;
 }
 
+// The width a one-line text takes at its size, from its font's advances.
+float TextWidth(Engine::UI::Text& text) {
+    const Engine::UI::Font& font = *text.font();
+    float width = 0.0f;
+    for (const char c : text.text()) width += font.GlyphOf(static_cast<char32_t>(c)).advance;
+    return width * text.fontSize() / font.bakedSize();
+}
+
 struct Message {
     const char* panel;
     std::function<void(Zu::Managers::Events::EventManager&)> open;
@@ -85,6 +96,11 @@ TEST_F(HudMessagePlacementTest, TheMessagesShowClearOfTheBoardAndUnderNothing) {
              Zu::Managers::Events::FloatArgs args(2.0f);
              bus.InvokeEvent(EventTypes::WinGameInfoPanelOpen, &args);
          }},
+        {"SkillActived",
+         [](auto& bus) {
+             Zu::Managers::Events::PoolIDArgs args(PoolID::BombCandy);
+             bus.InvokeEvent(EventTypes::SpecialCandySkillActived, &args);
+         }},
     };
     for (const Message& m : messages) {
         SCOPED_TRACE(m.panel);
@@ -93,7 +109,9 @@ TEST_F(HudMessagePlacementTest, TheMessagesShowClearOfTheBoardAndUnderNothing) {
         Engine::GameObject* panel = Engine::FindGameObject(m.panel);
         ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(panel->activeInHierarchy());
-        EXPECT_FLOAT_EQ(panel->GetComponent<Engine::UI::CanvasGroup>()->alpha(), 1.0f);
+        if (const auto* group = panel->GetComponent<Engine::UI::CanvasGroup>()) {
+            EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+        }
 
         // The board is framed between the HUD's bands, on every portrait screen.
         const Engine::UI::Canvas& canvas = *panel->GetComponentInParent<Engine::UI::Canvas>();
@@ -104,6 +122,9 @@ TEST_F(HudMessagePlacementTest, TheMessagesShowClearOfTheBoardAndUnderNothing) {
 
         const std::vector<std::string> over = DrawnOver(*panel);
         EXPECT_TRUE(over.empty()) << "drawn over it: " << ::testing::PrintToString(over);
+        // Its words fit inside it.
+        for (Engine::UI::Text* text : panel->GetComponentsInChildren<Engine::UI::Text>())
+            EXPECT_LE(TextWidth(*text), rect.width) << "\"" << text->text() << "\" is wider than its panel";
     }
 }
 
