@@ -37,6 +37,8 @@ const char* CommandLine::Usage() {
            "                    (default 540x960; headless 1080x1920)\n"
            "  --debugger        draw the developer overlay: frame time, bus events\n"
            "                    raised, objects in use and free per pool\n"
+           "  --edit LevelN     open the level editor on levels/LevelN.json (progress\n"
+           "                    is not touched: the editor keeps an in-memory store)\n"
            "  --help            show this text\n";
 }
 
@@ -51,6 +53,9 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             line.help = true;
         } else if (flag == "--headless") {
             line.headless = true;
+        } else if (flag == "--edit") {
+            ok = args.Value(v) && !v.empty();
+            line.edit = std::string(v);
         } else if (flag == "--debugger") {
             line.debugger = true;
         } else if (flag == "--size") {

@@ -17,6 +17,7 @@ struct CommandLine {
     int width = 0;              // 0: the default screen size; else the screen's size in pixels
     int height = 0;
     bool debugger = false;      // draw the developer overlay over the game
+    std::string edit;           // non-empty: open the level editor on this level (e.g. Level3)
     bool headless = false;
     bool help = false;
 

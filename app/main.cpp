@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/editor/LevelEditorSession.h"
 #include "authoring/DebuggerOverlayBuilder.h"
 #include "authoring/GameBoot.h"
 #include "devtools/EventTracer.h"
@@ -128,12 +129,25 @@ int main(int argc, char** argv) {
     EventTracer tracer(line->trace.empty() ? nullptr : &traceFile);
     if (const auto stop = EventTypeNames::Parse(line->untilEvent)) tracer.StopOn(*stop);
 
+    const int editLevel = line->edit.empty() ? 0 : LevelEditorSession::LevelNumber(*content, line->edit);
+    if (!line->edit.empty() && editLevel == 0) {
+        std::fprintf(stderr, "twirl: --edit %s: no level file levels/%s.json among the level manager's scenes\n",
+                     line->edit.c_str(), line->edit.c_str());
+        return 2;
+    }
     Engine::World world(Engine::WorldOptions{line->seed});
-    auto store = OpenStore(*line);
-    if (!store) return 1;
-    world.SetStore(std::move(store));
-    GameBoot::RegisterScenes(world, content);
-    GameBoot::Start(world);
+    std::unique_ptr<LevelEditorSession> editor;
+    if (editLevel) {
+        // The editor's play is no progress: the world keeps its in-memory store.
+        editor = std::make_unique<LevelEditorSession>(world, content, editLevel, line->seed);
+        editor->Open();
+    } else {
+        auto store = OpenStore(*line);
+        if (!store) return 1;
+        world.SetStore(std::move(store));
+        GameBoot::RegisterScenes(world, content);
+        GameBoot::Start(world);
+    }
     if (line->debugger) DebuggerOverlayBuilder::Install(world);
 
     const Engine::RunLimits limits{line->frames, line->seconds};

@@ -1,5 +1,11 @@
 #include "authoring/BoardStartInfoFiller.h"
 
+#include "authoring/BoardStartInfoFillerChildObject.h"
+#include "board/Board.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Query.h"
+#include "engine/core/Transform.h"
+
 namespace {
 
 bool IsStandardColour(CandyObjectType kind) {
@@ -61,4 +67,35 @@ std::vector<std::vector<CandyObjectType>> BoardStartInfoFiller::KindsOf(const Bo
         for (const CandySpawnData& cell : line.CandySpawnDatas) row.push_back(KindOf(cell));
     }
     return kinds;
+}
+
+void BoardStartInfoFiller::GetBoardStartInfoFillerChildObject() {
+    Board* board = Engine::FindObjectOfType<Board>();
+    Boardtranform = board ? &board->transform() : nullptr;
+    Engine::Transform& self = transform();
+    while (self.childCount() > 0) Engine::DestroyImmediate(&self.GetChild(0).gameObject());
+    if (!board) return;
+    const int nodes = board->LineMaxCount * board->ColumnMaxCount;
+    for (int i = 0; i < nodes && i < static_cast<int>(Boardtranform->childCount()); ++i) {
+        const glm::vec3 position = Boardtranform->GetChild(i).position();
+        Engine::GameObject* placeholder = Engine::Instantiate(BoardStartInfoFillerChildObject, &self);
+        placeholder->transform().SetPosition(position);
+    }
+}
+
+void BoardStartInfoFiller::SetBoardStartInfo() {
+    const Board* board = Engine::FindObjectOfType<Board>();
+    if (!board) return;
+    BoardCandyTypeDatas.assign(board->LineMaxCount, LineCandyTypeData{});
+    for (int i = 0; i < board->LineMaxCount; ++i) {
+        for (int j = 0; j < board->ColumnMaxCount; ++j) {
+            const auto index = static_cast<std::size_t>(i * board->ColumnMaxCount + j);
+            const auto* child = index < transform().childCount()
+                                    ? transform().GetChild(index).gameObject().GetComponent<::BoardStartInfoFillerChildObject>()
+                                    : nullptr;
+            const CandyObjectType kind = child ? child->CandyObjectType : CandyObjectType::None;
+            BoardCandyTypeDatas[i].CandySpawnDatas.push_back(Cell(kind, CandyPoolIDs));
+        }
+    }
+    TargetBoardStartInfo->BoardCandyTypeDatas = BoardCandyTypeDatas;
 }

@@ -1,0 +1,206 @@
+#include "app/editor/LevelEditorSceneBuilder.h"
+
+#include <fmt/format.h>
+
+#include "app/editor/CandyPreviews.h"
+#include "authoring/BoardCameraFraming.h"
+#include "authoring/BoardLayoutBuilder.h"
+#include "ui/effects/HorizontalCamera.h"
+#include "authoring/BoardStartInfoFiller.h"
+#include "authoring/BoardStartInfoFillerChildObject.h"
+#include "authoring/ContentValues.h"
+#include "authoring/GameContent.h"
+#include "authoring/NodeTemplate.h"
+#include "authoring/RotateButtonTemplate.h"
+#include "authoring/UiBuild.h"
+#include "authoring/UiSprites.h"
+#include "board/Board.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GradientBackground.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using Engine::GameObject;
+using K = CandyObjectType;
+
+constexpr glm::vec4 kTopColor{0.36f, 0.30f, 0.62f, 1.0f};
+constexpr glm::vec4 kBottomColor{0.16f, 0.12f, 0.30f, 1.0f};
+constexpr glm::vec4 kButtonColor{1.0f, 1.0f, 1.0f, 0.92f};
+constexpr glm::vec4 kCommandColor{0.98f, 0.75f, 0.30f, 1.0f};
+constexpr glm::vec4 kInk{0.15f, 0.12f, 0.25f, 1.0f};
+constexpr glm::vec4 kLight{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr float kTextSize = 30.0f;
+
+// The palette: a random colour, the seven colours, the specials and the special-task objects.
+constexpr K kPalette[] = {K::None,           K::RedCandy,    K::YellowCandy, K::BlueCandy,
+                          K::TurquoiseCandy, K::GreenCandy,  K::OrangeCandy, K::PurpleCandy,
+                          K::BombCandy,      K::RocketCandy, K::BoxOneSpecialTaskCandy,
+                          K::BoxDoubleSpecialTaskCandy,      K::BallonSpecialTaskCandy,
+                          K::PlateSpecialTaskCandy};
+
+// Short labels, as the level files' letters.
+std::string ShortName(K kind) {
+    switch (kind) {
+        case K::None: return "?";
+        case K::RedCandy: return "R";
+        case K::YellowCandy: return "Y";
+        case K::BlueCandy: return "B";
+        case K::TurquoiseCandy: return "T";
+        case K::GreenCandy: return "G";
+        case K::OrangeCandy: return "O";
+        case K::PurpleCandy: return "P";
+        case K::BombCandy: return "Bomb";
+        case K::RocketCandy: return "Rkt";
+        case K::BoxOneSpecialTaskCandy: return "Box";
+        case K::BoxDoubleSpecialTaskCandy: return "Box2";
+        case K::BallonSpecialTaskCandy: return "Bln";
+        default: return "Plate";
+    }
+}
+
+glm::vec4 SwatchColor(K kind, const BoardLook& look) {
+    if (kind >= K::RedCandy && kind <= K::PurpleCandy)
+        return look.candy.palette[static_cast<std::size_t>(kind) - static_cast<std::size_t>(K::RedCandy)];
+    switch (kind) {
+        case K::BombCandy: return look.special.bombColor;
+        case K::RocketCandy: return look.special.rocketTipColor;
+        case K::BoxOneSpecialTaskCandy: return look.specialTask.boxColor;
+        case K::BoxDoubleSpecialTaskCandy: return look.specialTask.crateColor;
+        case K::BallonSpecialTaskCandy: return look.specialTask.balloonColor;
+        case K::PlateSpecialTaskCandy: return look.specialTask.plateColor;
+        default: return kButtonColor;
+    }
+}
+
+std::string KindName(K kind) {
+    for (const auto& [name, value] : ContentValues::CandyTypes())
+        if (value == kind) return std::string(name);
+    return "None";
+}
+
+void Button(GameObject& canvas, const std::string& name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
+            const std::string& text, const glm::vec4& color, const glm::vec4& ink, std::function<void()> action) {
+    // The editor is a tool in English: its labels are plain texts, not messages.
+    Engine::UI::RectTransform& button = UiBuild::Element(name, canvas, anchor, position, size);
+    UiBuild::Picture(button, UiSprites::RoundedRect(size, size.y * 0.5f), color, true);
+    UiBuild::Label(UiBuild::Stretched("Label", button.gameObject()), text, kTextSize, ink);
+    button.gameObject().AddComponent<Engine::UI::Button>()->onClick().AddListener(std::move(action));
+}
+
+Engine::UI::Text& Line(GameObject& canvas, const std::string& name, glm::vec2 anchor, glm::vec2 position,
+                       glm::vec2 size, float textSize) {
+    auto& rect = UiBuild::Element(name, canvas, anchor, position, size);
+    Engine::UI::Text& text = UiBuild::Label(rect, "", textSize, kLight);
+    text.SetHorizontalOverflow(Engine::UI::Text::HorizontalOverflow::Wrap);
+    return text;
+}
+
+// A "-" and a "+" button for one field, in a row at the top.
+void Stepper(GameObject& canvas, const char* name, const char* label, float x, std::function<void(int)> change) {
+    const glm::vec2 top{0.5f, 1.0f};
+    Line(canvas, fmt::format("{}Label", name), top, {x, -200.0f}, {200.0f, 40.0f}, 26.0f).SetText(label);
+    Button(canvas, fmt::format("{}Minus", name), top, {x - 50.0f, -250.0f}, {90.0f, 60.0f}, "-", kButtonColor, kInk,
+           [change] { change(-1); });
+    Button(canvas, fmt::format("{}Plus", name), top, {x + 50.0f, -250.0f}, {90.0f, 60.0f}, "+", kButtonColor, kInk,
+           [change] { change(1); });
+}
+
+void BuildInterface(GameObject& root, LevelEditor& editor, const BoardLook& look) {
+    GameObject& canvas = *GameObject::Create("EditorCanvas", &root.transform());
+    canvas.AddComponent<Engine::UI::Canvas>()->SetScaleMode(Engine::UI::Canvas::ScaleMode::Expand);
+    Engine::UI::RectTransform::Of(canvas);
+    const glm::vec2 top{0.5f, 1.0f};
+    const glm::vec2 bottom{0.5f, 0.0f};
+    editor.fieldsText = &Line(canvas, "EditorFields", top, {0.0f, -50.0f}, {1040.0f, 44.0f}, 32.0f);
+    editor.tasksText = &Line(canvas, "EditorTasks", top, {0.0f, -120.0f}, {1040.0f, 90.0f}, 26.0f);
+    Stepper(canvas, "Rows", "Rows", -400.0f, [&editor](int by) { editor.ChangeRows(by); });
+    Stepper(canvas, "Columns", "Columns", -200.0f, [&editor](int by) { editor.ChangeColumns(by); });
+    Stepper(canvas, "Colors", "Colours", 0.0f, [&editor](int by) { editor.ChangeColors(by); });
+    Stepper(canvas, "Moves", "Moves", 200.0f, [&editor](int by) { editor.ChangeMoves(by); });
+    Stepper(canvas, "Task", "Task", 400.0f, [&editor](int by) { editor.ChangeTask(by); });
+    editor.statusText = &Line(canvas, "EditorStatus", top, {0.0f, -330.0f}, {1040.0f, 80.0f}, 24.0f);
+    editor.simulationText = &Line(canvas, "EditorSimulation", bottom, {0.0f, 380.0f}, {1040.0f, 130.0f}, 24.0f);
+
+    // The palette in two rows of seven, the commands under it.
+    for (std::size_t i = 0; i < std::size(kPalette); ++i) {
+        const K kind = kPalette[i];
+        const float x = -432.0f + 144.0f * static_cast<float>(i % 7);
+        const float y = 260.0f - 90.0f * static_cast<float>(i / 7);
+        const glm::vec4 color = SwatchColor(kind, look);
+        const bool dark = color.r + color.g + color.b < 1.4f;
+        Button(canvas, "Palette" + KindName(kind), bottom, {x, y}, {132.0f, 76.0f}, ShortName(kind), color,
+               dark ? kLight : kInk, [&editor, kind] { editor.Select(kind); });
+    }
+    const char* commands[] = {"Undo", "Redo", "Play", "Save", "Simulate"};
+    const std::function<void()> actions[] = {[&editor] { editor.Undo(); }, [&editor] { editor.Redo(); },
+                                             [&editor] { editor.Play(); }, [&editor] { editor.Save(); },
+                                             [&editor] { editor.Simulate(); }};
+    for (int i = 0; i < 5; ++i)
+        Button(canvas, commands[i], bottom, {-420.0f + 210.0f * static_cast<float>(i), 60.0f}, {196.0f, 80.0f},
+               commands[i], kCommandColor, kInk, actions[i]);
+}
+
+// The board of the given size, laid out as the level scene lays it out.
+void BuildBoard(GameObject& root, const GameContent& content, const LevelFile& level, int rows, int columns,
+                Engine::Camera& camera) {
+    if (Board* old = root.GetComponentInChildren<Board>()) Engine::DestroyImmediate(&old->gameObject());
+    GameObject& object = *GameObject::Create("Board", &root.transform());
+    object.transform().SetSiblingIndex(2);  // after the camera and the light, before the filler
+    auto* board = object.AddComponent<Board>();
+    board->LineMaxCount = rows;
+    board->ColumnMaxCount = columns;
+    board->NodeDistance = level.NodeDistance;
+    board->NodeGameObject = NodeTemplate::Build(content.boardLook.node);
+    board->RotateButtonGameObject = RotateButtonTemplate::Build(content.boardLook.rotateButton);
+    board->BoardBGCanvas = &object;
+    BoardLayoutBuilder::GetNode(*board);
+    board->transform().SetLocalScale(glm::vec3(1.0f));
+    // A new size gets a new framing.
+    if (auto* old = camera.gameObject().GetComponent<BoardCameraFraming>()) Engine::Destroy(old);
+    if (auto* old = camera.gameObject().GetComponent<HorizontalCamera>()) Engine::Destroy(old);
+    BoardCameraFraming::Frame(camera, rows, columns, level.NodeDistance, content.boardLook.node.tileSize);
+}
+
+}  // namespace
+
+LevelEditor& LevelEditorSceneBuilder::Build(const LevelEditor::Setup& setup) {
+    const GameContent& content = *setup.content;
+    const LevelFile level = setup.document->Level();
+    GameObject& root = *GameObject::Create("LevelEditor");
+
+    GameObject& cameraObject = *GameObject::Create("Main Camera", &root.transform());
+    cameraObject.SetTag(Engine::Camera::kMainCameraTag);
+    auto* camera = cameraObject.AddComponent<Engine::Camera>();
+    GameObject& light = *GameObject::Create("Light", &root.transform());
+    light.transform().SetEulerAngles(glm::vec3(60.0f, -30.0f, 0.0f));
+    light.AddComponent<Engine::Light>();
+    auto* background = GameObject::Create("Background", &root.transform())->AddComponent<Engine::GradientBackground>();
+    background->material()->SetColor("_TopColor", kTopColor);
+    background->material()->SetColor("_BottomColor", kBottomColor);
+
+    auto* filler = GameObject::Create("BoardStartInfoFiller", &root.transform())->AddComponent<BoardStartInfoFiller>();
+    filler->CandyPrefabs = CandyPreviews::Build(content.boardLook);
+    filler->BoardStartInfoFillerChildObject = {"Placeholder", [filler](GameObject& placeholder) {
+                                                   placeholder.AddComponent<BoardStartInfoFillerChildObject>()
+                                                       ->CandyPrefabs = &filler->CandyPrefabs;
+                                               }};
+
+    auto* editor = root.AddComponent<LevelEditor>();
+    editor->setup = setup;
+    editor->filler = filler;
+    editor->rebuildBoard = [&root, &content, level, camera, filler](int rows, int columns) {
+        BuildBoard(root, content, level, rows, columns, *camera);
+        filler->GetBoardStartInfoFillerChildObject();
+    };
+    BuildInterface(root, *editor, content.boardLook);
+    return *editor;
+}
