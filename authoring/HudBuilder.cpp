@@ -134,7 +134,7 @@ FirstGoalInfo& GoalCard(GameObject& frame, const MenuLook& look) {
     // picture and count, as the top panel will list them.
     RectTransform& moves = UiBuild::Element("Moves", card, {0.5f, 0.5f}, {kGoalMovesX, kGoalRowY}, glm::vec2(kGoalMoves));
     UiBuild::Picture(moves, UiSprites::Circle(160), look.hud.colors.movesBadge);
-    UiBuild::Label(UiBuild::Element("Caption", moves.gameObject(), {0.5f, 0.5f}, {0.0f, 42.0f}, {170.0f, 36.0f}),
+    UiBuild::MessageLabel(UiBuild::Element("Caption", moves.gameObject(), {0.5f, 0.5f}, {0.0f, 42.0f}, {170.0f, 36.0f}),
                    look.progress.texts.goalMovesCaption, 30.0f, look.colors.titleText);
     panel.MovesText = &UiBuild::Label(
         UiBuild::Element("MovesText", moves.gameObject(), {0.5f, 0.5f}, {0.0f, -12.0f}, {170.0f, 90.0f}), "0", 84.0f,

@@ -8,17 +8,18 @@
 // the level map. These defaults are what a new look starts with;
 // assets/data/progress_look.json overrides every value (ProgressLookLoader).
 struct ProgressLook {
+    // The keys of the texts in the message tables (assets/text).
     struct Texts {
         // Shown once per player each, in the line under the top panel.
-        std::string tapLine = "Tap between four candies to turn them";
-        std::string specialLine = "Turn or tap a bomb or rocket to set it off";
-        std::string skillLine = "Tap a skill to buy it for coins, then tap it and a candy to place it";
+        std::string tapLine = "teach.tap";
+        std::string specialLine = "teach.special";
+        std::string skillLine = "teach.skill";
         // Shown when a skill charge has been bought.
-        std::string skillBought = "BOUGHT! TAP IT TO USE";
-        std::string goalMovesCaption = "MOVES";
-        std::string hintsLabel = "Hints";
-        std::string mapTitle = "LEVELS";
-        std::string mapPlayButton = "PLAY";
+        std::string skillBought = "skills.bought";
+        std::string goalMovesCaption = "goal.moves";
+        std::string hintsLabel = "settings.hints";
+        std::string mapTitle = "map.title";
+        std::string mapPlayButton = "map.play";
     };
     struct Colors {
         glm::vec4 movesWarning{0.93f, 0.26f, 0.30f, 1.0f};

@@ -8,21 +8,6 @@ using Zu::Data::ContentNode;
 
 namespace {
 
-ProgressLook::Texts TextsOf(const ContentNode& node) {
-    node.ExpectOnlyMembers({"tapLine", "specialLine", "skillLine", "skillBought", "goalMovesCaption", "hintsLabel",
-                            "mapTitle", "mapPlayButton"});
-    ProgressLook::Texts t;
-    t.tapLine = node.String("tapLine");
-    t.specialLine = node.String("specialLine");
-    t.skillLine = node.String("skillLine");
-    t.skillBought = node.String("skillBought");
-    t.goalMovesCaption = node.String("goalMovesCaption");
-    t.hintsLabel = node.String("hintsLabel");
-    t.mapTitle = node.String("mapTitle");
-    t.mapPlayButton = node.String("mapPlayButton");
-    return t;
-}
-
 ProgressLook::Colors ColorsOf(const ContentNode& node) {
     node.ExpectOnlyMembers({"movesWarning", "hintGlow", "starLit", "starDim", "lineBack", "lineText", "priceText",
                             "mapWon", "mapCurrent", "mapLocked"});
@@ -48,9 +33,8 @@ ProgressLook ProgressLookLoader::Load() {
 }
 
 ProgressLook ProgressLookLoader::Read(const ContentNode& root) {
-    root.ExpectOnlyMembers({"texts", "colors", "warningMoves", "hintDelay", "skipSpeed"});
+    root.ExpectOnlyMembers({"colors", "warningMoves", "hintDelay", "skipSpeed"});
     ProgressLook look;
-    look.texts = TextsOf(root.Object("texts"));
     look.colors = ColorsOf(root.Object("colors"));
     look.warningMoves = root.Int("warningMoves", 0, 99);
     look.hintDelay = ContentValues::FloatIn(root, "hintDelay", 0.5f, 60.0f);

@@ -7,8 +7,7 @@ class ContentNode;
 
 // Reads assets/data/progress_look.json:
 //
-//   { "texts":  { "tapLine": "...", ... },
-//     "colors": { "movesWarning": [0.93, 0.26, 0.30, 1.0], ... },
+//   { "colors": { "movesWarning": [0.93, 0.26, 0.30, 1.0], ... },
 //     "warningMoves": 5, "hintDelay": 5.0, "skipSpeed": 4.0 }
 //
 // Every member of ProgressLook is given, under its name in the code. Colours

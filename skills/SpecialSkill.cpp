@@ -102,6 +102,6 @@ void SpecialSkill::Buy() {
     Store().SetInt(Name, 1);
     UpdateButton();
     if (BoughtMessage.empty()) return;
-    Zu::Managers::Events::StringArgs args(BoughtMessage);
+    Zu::Managers::Events::StringArgs args(Engine::UI::Messages::Current().Get(BoughtMessage));
     Bus().InvokeEvent(EventTypes::InfoTextOpen, &args);
 }

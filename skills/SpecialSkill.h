@@ -58,7 +58,7 @@ public:
     std::string Name;
     int LockLevel = 1;
     int Price = 100;
-    std::string BoughtMessage;  // shown when a charge is bought; none when empty
+    std::string BoughtMessage;  // the message key shown when a charge is bought; none when empty
     Engine::GameObject* LockObjects = nullptr;
     Engine::GameObject* UnlockObjects = nullptr;
     Engine::GameObject* SellObjects = nullptr;

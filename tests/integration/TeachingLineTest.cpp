@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/store/PlayerStore.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Messages.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/support/AssetsCopy.h"
@@ -80,7 +81,7 @@ TEST_F(TeachingLineTest, TheTutorialLevelSaysWhatATapDoesOnceTheGoalHasGoneAndTh
     ASSERT_TRUE(play.RunUntilEvent("GameFirstGoalPanelClose", 1, 3.0));
     play.RunFor(0.5);
     ASSERT_TRUE(Line().Showing());
-    EXPECT_EQ(Text(), play.content().menuLook.progress.texts.tapLine);
+    EXPECT_EQ(Text(), play.harness().world().messages().Get(play.content().menuLook.progress.texts.tapLine));
     EXPECT_TRUE(Line().gameObject().activeInHierarchy());
     EXPECT_EQ(play.harness().store().GetInt(TeachingLine::kTapKey, 0), 1) << "kept at once";
     EXPECT_TRUE(ClearOfTheBoard(*play.CurrentBoard()));
@@ -106,7 +107,7 @@ TEST_F(TeachingLineTest, TheFirstBombToFormSaysHowItGoesOff) {
     ASSERT_TRUE(play.RunUntilEvent("FormedSpecialCandy", 1, 3.0));
     play.Step();
     ASSERT_TRUE(Line().Showing());
-    EXPECT_EQ(Text(), play.content().menuLook.progress.texts.specialLine);
+    EXPECT_EQ(Text(), play.harness().world().messages().Get(play.content().menuLook.progress.texts.specialLine));
     EXPECT_EQ(play.harness().store().GetInt(TeachingLine::kSpecialKey, 0), 1);
     EXPECT_TRUE(ClearOfTheBoard(*play.CurrentBoard()));
 }
@@ -117,7 +118,7 @@ TEST_F(TeachingLineTest, TheFirstLevelWithASkillForSaleSaysHowToBuyAndPlaceIt) {
     ASSERT_TRUE(play.RunUntilEvent("GameFirstGoalPanelClose", 1, 4.0));
     play.Step();
     ASSERT_TRUE(Line().Showing());
-    EXPECT_EQ(Text(), play.content().menuLook.progress.texts.skillLine);
+    EXPECT_EQ(Text(), play.harness().world().messages().Get(play.content().menuLook.progress.texts.skillLine));
     EXPECT_TRUE(ClearOfTheBoard(*play.CurrentBoard()));
 }
 

@@ -61,11 +61,11 @@ void TeachingLine::LevelOver(EventArgs*) {
     Dismiss();
 }
 
-void TeachingLine::Teach(const char* key, const std::string& text) {
+void TeachingLine::Teach(const char* key, const std::string& message) {
     Engine::PlayerStore& store = Engine::World::Current().store();
     if (store.GetInt(key, 0) == 1) return;
     store.SetInt(key, 1);
-    textMesh->SetText(text);
+    textMesh->SetMessage(message);
     Appear(nullptr);
     // The line is read, not tapped: the board and buttons beneath keep their taps.
     canvasGroup->SetBlocksRaycasts(false);

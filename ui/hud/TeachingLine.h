@@ -27,7 +27,7 @@ public:
 
     bool Showing() const { return showing; }
 
-    // Authored.
+    // Authored; the lines are message keys.
     Engine::UI::Text* textMesh = nullptr;
     std::string tapLine;
     std::string specialLine;
@@ -40,7 +40,7 @@ private:
     void SpecialFormed(Zu::Managers::Events::EventArgs* args);
     void LevelOver(Zu::Managers::Events::EventArgs* args);
     // Shows text unless the store says it was shown before; remembers it.
-    void Teach(const char* key, const std::string& text);
+    void Teach(const char* key, const std::string& message);
     void Dismiss();
 
     bool inPlay = false;
