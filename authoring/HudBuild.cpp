@@ -26,7 +26,7 @@ HudBuild::Labelled HudBuild::LabelledButton(const std::string& name, Engine::Gam
                                         float textSize, const glm::vec4& color, const glm::vec4& textColor) {
     RectTransform& button = UiBuild::Element(name, parent, anchor, position, size);
     UiBuild::Picture(button, UiSprites::RoundedRect(size, size.y * 0.5f), color, true);
-    return {button, UiBuild::MessageLabel(UiBuild::Stretched("Label", button.gameObject()), key, textSize, textColor)};
+    return {button, UiBuild::MessageLabel(UiBuild::Stretched("Label", button.gameObject(), UiBuild::kPillInset), key, textSize, textColor)};
 }
 
 Engine::UI::Text& HudBuild::Paragraph(RectTransform& rect, const std::string& key, float size,

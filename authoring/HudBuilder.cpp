@@ -128,7 +128,7 @@ FirstGoalInfo& GoalCard(GameObject& frame, const MenuLook& look) {
     card.AddComponent<Engine::UI::Button>()->onClick().AddListener([p = &panel] { p->CloseEarly(); });
     RectTransform& ribbon = UiBuild::Element("Ribbon", card, {0.5f, 1.0f}, {0.0f, 0.0f}, kGoalRibbon);
     Rounded(ribbon, kGoalRibbon, kGoalRibbon.y * 0.5f, look.hud.colors.goalRibbon);
-    UiBuild::MessageLabel(UiBuild::Stretched("Title", ribbon.gameObject()), look.hud.texts.goalTitle, 80.0f,
+    UiBuild::MessageLabel(UiBuild::Stretched("Title", ribbon.gameObject(), UiBuild::kPillInset), look.hud.texts.goalTitle, 80.0f,
                    look.colors.titleText);
     // What to do before the first tap: the moves, then every task with its
     // picture and count, as the top panel will list them.
@@ -173,7 +173,10 @@ InfoText& MessagePill(GameObject& frame, const MenuLook& look) {
     RectTransform& rect = Placed("InfoText", frame, look.hud.placements.infoText, kInfoSize);
     auto& panel = HudBuild::PanelElement<InfoText>(rect, look.hud.infoText);
     Rounded(UiBuild::Stretched("Back", rect.gameObject()), kInfoSize, kInfoSize.y * 0.5f, look.hud.colors.infoBack);
-    panel.textMesh = &UiBuild::Label(UiBuild::Stretched("Text", rect.gameObject()), "", 64.0f, look.colors.titleText);
+    panel.textMesh = &UiBuild::Label(UiBuild::Stretched("Text", rect.gameObject(), UiBuild::kPillInset), "", 64.0f,
+                                     look.colors.titleText);
+    panel.textMesh->SetBestFit(true, 64.0f * UiBuild::kSmallestFit);
+    panel.textMesh->SetHorizontalOverflow(Engine::UI::Text::HorizontalOverflow::Wrap);  // a long message takes two lines
     return panel;
 }
 
@@ -198,9 +201,10 @@ WinGameInfoPanel& WinBanner(GameObject& frame, const MenuLook& look) {
     auto& panel = HudBuild::PanelElement<WinGameInfoPanel>(rect, look.hud.winGameInfoPanel);
     RectTransform& ribbon = UiBuild::Stretched("Ribbon", rect.gameObject());
     Rounded(ribbon, kWinSize, kWinSize.y * 0.5f, look.hud.colors.winRibbon);
-    UiBuild::MessageLabel(UiBuild::Element("Shadow", ribbon.gameObject(), {0.5f, 0.5f}, {0.0f, -8.0f}, kWinSize),
+    UiBuild::MessageLabel(UiBuild::Element("Shadow", ribbon.gameObject(), {0.5f, 0.5f}, {0.0f, -8.0f},
+                                           kWinSize - glm::vec2(2.0f * UiBuild::kPillInset)),
                    look.hud.texts.winInfo, 110.0f, kShadow);
-    UiBuild::MessageLabel(UiBuild::Stretched("Text", ribbon.gameObject()), look.hud.texts.winInfo, 110.0f,
+    UiBuild::MessageLabel(UiBuild::Stretched("Text", ribbon.gameObject(), UiBuild::kPillInset), look.hud.texts.winInfo, 110.0f,
                    look.colors.titleText);
     panel.ZuButton = ribbon.gameObject().AddComponent<ZuButton>();
     panel.ParticeImage = &Confetti(rect.gameObject(), look.hud.colors.confetti);

@@ -191,7 +191,7 @@ void BuildSecondButton(GameObject& body, const MenuLook& look, const Sprites& sp
         UiBuild::Pinned(second.name, body, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 50.0f}, kSecondButtonSize);
     UiBuild::Picture(button, sprites.secondButton, look.colors.nextButton, true);
     PunchButton(button, std::move(second.action));
-    UiBuild::MessageLabel(UiBuild::Stretched("Label", button.gameObject()), *second.text, 56.0f, look.colors.buttonText);
+    UiBuild::MessageLabel(UiBuild::Stretched("Label", button.gameObject(), UiBuild::kPillInset), *second.text, 56.0f, look.colors.buttonText);
 }
 
 // The level card of the fail and win panels; returns the level text.
@@ -210,7 +210,7 @@ Text& BuildCard(PanelManager& panel, const MenuLook& look, const Sprites& sprite
 
     RectTransform& ribbon = UiBuild::Element("Ribbon", body, {0.5f, 1.0f}, {0.0f, 0.0f}, kRibbonSize);
     UiBuild::Picture(ribbon, sprites.ribbon, card.accent);
-    UiBuild::MessageLabel(UiBuild::Stretched("Title", ribbon.gameObject()), card.title, 76.0f, colors.titleText);
+    UiBuild::MessageLabel(UiBuild::Stretched("Title", ribbon.gameObject(), UiBuild::kPillInset), card.title, 76.0f, colors.titleText);
 
     Text& level = UiBuild::Label(UiBuild::Pinned("Level", body, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -150.0f}, {800.0f, 110.0f}),
                         "Level 1", 84.0f, colors.bodyText);
@@ -231,7 +231,7 @@ Text& BuildCard(PanelManager& panel, const MenuLook& look, const Sprites& sprite
         UiBuild::Pinned(card.buttonName, body, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f + room}, kCardButtonSize);
     UiBuild::Picture(button, sprites.cardButton, card.buttonColor, true);
     PunchButton(button, std::move(onButton));
-    UiBuild::MessageLabel(UiBuild::Stretched("Label", button.gameObject()), card.button, 72.0f, colors.buttonText);
+    UiBuild::MessageLabel(UiBuild::Stretched("Label", button.gameObject(), UiBuild::kPillInset), card.button, 72.0f, colors.buttonText);
     if (two) BuildSecondButton(body, look, sprites, std::move(second));
     return level;
 }

@@ -36,6 +36,7 @@ constexpr glm::vec2 kCardButtonSize{640.0f, 160.0f};
 constexpr float kRestartY = 400.0f;  // button centres from the card's bottom
 constexpr float kMainMenuY = 215.0f;
 constexpr glm::vec2 kLinkSize{300.0f, 80.0f};
+constexpr glm::vec2 kPrivacySize{560.0f, 80.0f};  // the rating link beside it is hidden
 constexpr float kClosedScale = 0.85f;  // the card pops from and to this scale
 
 const glm::vec4 kShadow{0.0f, 0.0f, 0.0f, 0.35f};
@@ -114,7 +115,7 @@ void CloseButton(GameObject& card, const MenuLook& look, SettingsPanel& panel) {
 
 void Links(GameObject& card, const MenuLook& look, SettingsPanel& panel) {
     const HudLook::Texts& texts = look.hud.texts;
-    RectTransform& privacy = UiBuild::Element("PrivacyButton", card, {0.5f, 0.0f}, {0.0f, 70.0f}, kLinkSize);
+    RectTransform& privacy = UiBuild::Element("PrivacyButton", card, {0.5f, 0.0f}, {0.0f, 70.0f}, kPrivacySize);
     UiBuild::MessageLabel(privacy, texts.privacyButton, 42.0f, look.colors.captionText).SetRaycastTarget(true);
     HudBuild::PunchButton(privacy, [p = &panel] { p->Privacy(); });
     // The desktop and browser games have no store page to rate them on.
@@ -162,7 +163,7 @@ void BuildCard(GameObject& root, const MenuLook& look, SettingsPanel& panel) {
 
     RectTransform& ribbon = UiBuild::Element("Ribbon", body, {0.5f, 1.0f}, {0.0f, 0.0f}, kRibbonSize);
     UiBuild::Picture(ribbon, UiSprites::RoundedRect(kRibbonSize, kRibbonSize.y * 0.5f), look.hud.colors.settingsRibbon);
-    UiBuild::MessageLabel(UiBuild::Stretched("Title", ribbon.gameObject()), texts.settingsTitle, 72.0f, look.colors.titleText);
+    UiBuild::MessageLabel(UiBuild::Stretched("Title", ribbon.gameObject(), UiBuild::kPillInset), texts.settingsTitle, 72.0f, look.colors.titleText);
     CloseButton(body, look, panel);
 
     panel.soundToggle = &Row(body, {"Sound", texts.soundLabel, &HudSprites::Speaker}, 0, look);

@@ -41,4 +41,6 @@ public:
     static Engine::UI::Text& MessageLabel(Engine::UI::RectTransform& rect, const std::string& key, float size,
                                           const glm::vec4& color, bool bold = true);
     static constexpr float kSmallestFit = 0.5f;
+    // Room kept between a label and the edge of the pill or ribbon it sits on.
+    static constexpr float kPillInset = 24.0f;
 };
