@@ -36,7 +36,8 @@ const kTypes = {
 
 // Serves the page's folder on 127.0.0.1 and nothing outside it. While
 // server.offline is set it answers nothing (the connection drops) and counts
-// what was asked for in server.askedOffline.
+// what was asked for in server.askedOffline; server.replaced maps a path
+// ("/sw.js") to other contents, as a new build would bring.
 async function serve(folder) {
   const server = createServer(async (request, response) => {
     if (server.offline) {
@@ -48,7 +49,7 @@ async function serve(folder) {
     const file = path.join(folder, path.normalize(name === '/' ? '/index.html' : name));
     try {
       if (!file.startsWith(folder + path.sep)) throw new Error('outside the page');
-      const body = await readFile(file);
+      const body = server.replaced.get(name) ?? (await readFile(file));
       response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream' });
       response.end(body);
     } catch {
@@ -58,6 +59,7 @@ async function serve(folder) {
   });
   server.offline = false;
   server.askedOffline = [];
+  server.replaced = new Map();
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return server;
 }
@@ -319,9 +321,29 @@ test('the browser build plays on a phone and keeps its progress', async (t) => {
     await menu;
     await playFromMenu(page);
     await makeMove(page);
-    assert.deepEqual(server.askedOffline, [], 'everything came from the offline copy');
+    // Only the check for a new build went out (and failed).
+    const fetched = server.askedOffline.filter((url) => url !== '/sw.js');
+    assert.deepEqual(fetched, [], 'everything came from the offline copy');
     await context.setOffline(false);
     server.offline = false;
+  });
+
+  await t.test('a new build is picked up on the next visit and the old copy goes', async () => {
+    const cacheNames = () => page.evaluate(() => caches.keys());
+    const [old] = await cacheNames();
+    const worker = await readFile(path.join(pageFolder, 'sw.js'), 'utf8');
+    const version = old.replace('twirl-', '');
+    assert.ok(worker.includes(`'${version}'`), `the cache ${old} is named by the build`);
+    server.replaced.set('/sw.js', worker.replace(`'${version}'`, "'next-build'"));
+    const menu = waitForMenu(page);
+    await page.reload();
+    await menu;
+    await until('the new build\'s copy alone', async () => (await cacheNames()).join() === 'twirl-next-build', 30);
+    // The visit after runs from it.
+    const again = waitForMenu(page);
+    await page.reload();
+    await again;
+    server.replaced.clear();
   });
 
   await t.test('the installed-app view: the whole screen, clear of the notch and the home bar', async () => {
