@@ -39,6 +39,7 @@ constexpr glm::vec4 kCommandColor{0.98f, 0.75f, 0.30f, 1.0f};
 constexpr glm::vec4 kInk{0.15f, 0.12f, 0.25f, 1.0f};
 constexpr glm::vec4 kLight{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float kTextSize = 30.0f;
+constexpr glm::vec4 kPanelColor{0.05f, 0.03f, 0.12f, 0.8f};
 
 // The palette: a random colour, the seven colours, the specials and the special-task objects.
 constexpr K kPalette[] = {K::None,           K::RedCandy,    K::YellowCandy, K::BlueCandy,
@@ -128,7 +129,11 @@ void BuildInterface(GameObject& root, LevelEditor& editor, const BoardLook& look
     Stepper(canvas, "Moves", "Moves", 200.0f, [&editor](int by) { editor.ChangeMoves(by); });
     Stepper(canvas, "Task", "Task", 400.0f, [&editor](int by) { editor.ChangeTask(by); });
     editor.statusText = &Line(canvas, "EditorStatus", top, {0.0f, -330.0f}, {1040.0f, 80.0f}, 24.0f);
-    editor.simulationText = &Line(canvas, "EditorSimulation", bottom, {0.0f, 380.0f}, {1040.0f, 130.0f}, 24.0f);
+    // The figures stand over the board's lower rows, on a dark panel.
+    auto& panel = UiBuild::Element("EditorSimulationPanel", canvas, bottom, {0.0f, 420.0f}, {1060.0f, 150.0f});
+    UiBuild::Picture(panel, UiSprites::RoundedRect({1060.0f, 150.0f}, 20.0f), kPanelColor);
+    editor.simulationText = &Line(panel.gameObject(), "EditorSimulation", {0.5f, 0.5f}, {0.0f, 0.0f},
+                                  {1040.0f, 140.0f}, 26.0f);
 
     // The palette in two rows of seven, the commands under it.
     for (std::size_t i = 0; i < std::size(kPalette); ++i) {
