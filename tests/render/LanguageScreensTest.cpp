@@ -16,6 +16,7 @@
 #include "engine/ui/Messages.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "framework/core/MainManager.h"
 #include "framework/events/EventManager.h"
 #include "framework/events/StringArgs.h"
@@ -47,6 +48,7 @@ struct ShownText {
     Engine::UI::Text* text = nullptr;
     std::string name;
     PixelRect box;
+    std::vector<glm::vec2> glyphSpans;  // each glyph's left and right on screen
     std::vector<int> pixels;  // y * width + x, sorted
 };
 
@@ -64,23 +66,27 @@ bool Under(Engine::GameObject& object, const std::string& root) {
     return false;
 }
 
+// Draws the frame now without keeping it.
+class FrameFixture : public GameScreenFixture {
+protected:
+    Engine::Image Draw() {
+        target_->Bind();
+        renderer_->RenderMain(Engine::Screen::width(), Engine::Screen::height());
+        return target_->ReadPixels();
+    }
+};
+
 // Every screen of the game in every language: each text's ink, found by
 // hiding it and seeing what changes, stays inside its rectangle and clear
 // of every other text. The frames are kept (TWIRL_RENDER_OUTPUT) as
 // "<language>_<screen>.png".
-class LanguageScreensTest : public GameScreenFixture, public ::testing::WithParamInterface<const char*> {
+class LanguageScreensTest : public FrameFixture, public ::testing::WithParamInterface<const char*> {
 protected:
     void Start() {
         Boot(AssetsWithFirstLevel(kTwoMoveLevel));
         game().harness().store().SetString("Language", GetParam());
         ReachMainMenu();
         ASSERT_EQ(game().harness().world().messages().language(), GetParam());
-    }
-
-    Engine::Image Draw() {
-        target_->Bind();
-        renderer_->RenderMain(Engine::Screen::width(), Engine::Screen::height());
-        return target_->ReadPixels();
     }
 
     // The visible texts under `root` (all when empty) with their inks.
@@ -99,6 +105,9 @@ protected:
             }
             entry.box = {static_cast<int>(std::floor(low.x)), static_cast<int>(std::floor(low.y)),
                          static_cast<int>(std::ceil(high.x)), static_cast<int>(std::ceil(high.y))};
+            const float scale = (high.x - low.x) / std::max(text->rectTransform().rect().width, 1.0f);
+            for (const Engine::UI::TextLayout::Glyph& glyph : text->layout().glyphs())
+                entry.glyphSpans.push_back(low.x + glm::vec2(glyph.box.x, glyph.box.max().x) * scale);
             const glm::vec4 color = text->color();
             text->SetColor({color.r, color.g, color.b, 0.0f});
             const Engine::Image hidden = Draw();
@@ -132,6 +141,17 @@ protected:
                 if (x < t.box.x0 - kBleed || x >= t.box.x1 + kBleed || y < t.box.y0 - kBleed || y >= t.box.y1 + kBleed)
                     ++outside;
             }
+            // Nothing covers a part of it: every glyph left some ink.
+            std::vector<bool> inked(static_cast<std::size_t>(width), false);
+            for (int p : t.pixels) inked[static_cast<std::size_t>(p % width)] = true;
+            int hidden = 0;
+            for (const glm::vec2& span : t.glyphSpans) {
+                bool any = false;
+                for (int x = std::max(0, static_cast<int>(span.x)); x <= std::min(width - 1, static_cast<int>(span.y)); ++x)
+                    any = any || inked[static_cast<std::size_t>(x)];
+                if (!any) ++hidden;
+            }
+            EXPECT_EQ(hidden, 0) << "glyphs covered by something drawn over them";
             EXPECT_EQ(outside, 0) << "pixels outside its box " << t.box.x0 << "," << t.box.y0 << " - " << t.box.x1
                                   << "," << t.box.y1;
         }
@@ -208,14 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageScreensTest, ::testing::Values("en",
                          [](const auto& info) { return std::string(info.param); });
 
 // Kerning on screen: "AV" is set tighter than "A V" less its space.
-class KerningRenderTest : public GameScreenFixture {
-protected:
-    Engine::Image Draw() {
-        target_->Bind();
-        renderer_->RenderMain(Engine::Screen::width(), Engine::Screen::height());
-        return target_->ReadPixels();
-    }
-};
+class KerningRenderTest : public FrameFixture {};
 
 TEST_F(KerningRenderTest, AVIsDrawnNarrowerThanItsLettersSetApart) {
     Engine::World world;
