@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Query.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Messages.h"
 #include "framework/core/MainManager.h"
 #include "framework/events/EventHandler.h"
 #include "framework/events/EventManager.h"
@@ -66,7 +67,7 @@ bool BoardStuckCheck::Stuck() const {
 void BoardStuckCheck::EndLevel() {
     ended = true;
     Engine::Log::Write(kStuckLog);
-    Zu::Managers::Events::StringArgs message(kStuckText);
+    Zu::Managers::Events::StringArgs message(Engine::UI::Messages::Current().Get(kStuckKey));
     Bus().InvokeEvent(EventTypes::InfoTextOpen, &message);
     Bus().InvokeEvent(EventTypes::LevelFail);
 }

@@ -14,12 +14,12 @@ class EventArgs;
 // started, when the board has waited for the player for kStuckSeconds of
 // game time (its flow idle, selection on, no skill armed) with no rotate
 // button open and no bomb or rocket to tap, the level is lost: the line
-// kStuckLog is logged, kStuckText shown over the board and LevelFail raised,
+// kStuckLog is logged, the kStuckKey message shown over the board and LevelFail raised,
 // which ends selection and brings the fail panel.
 class BoardStuckCheck : public Engine::Behaviour, public Zu::Managers::IInitializable {
 public:
     static constexpr double kStuckSeconds = 2.0;
-    static constexpr const char* kStuckText = "NO MOVES POSSIBLE";
+    static constexpr const char* kStuckKey = "board.stuck";  // "NO MOVES POSSIBLE" in English
     static constexpr const char* kStuckLog = "No rotate button can turn and nothing can be tapped: the level is lost";
 
     // Takes the level's selection; registers LevelStart until the level ends.

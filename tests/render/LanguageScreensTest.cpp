@@ -94,7 +94,9 @@ protected:
         std::vector<ShownText> shown;
         for (Engine::UI::Text* text : Engine::FindObjectsOfType<Engine::UI::Text>()) {
             if (!Visible(*text) || (!root.empty() && !Under(text->gameObject(), root))) continue;
-            ShownText entry{text, text->gameObject().name() + " \"" + text->text() + "\"", {}, {}};
+            ShownText entry;
+            entry.text = text;
+            entry.name = text->gameObject().name() + " \"" + text->text() + "\"";
             Engine::UI::Canvas::ForceUpdateCanvases();
             glm::vec3 corners[4];
             text->rectTransform().GetWorldCorners(corners);
@@ -181,8 +183,8 @@ TEST_P(LanguageScreensTest, NoTextLeavesItsBoxOrOverlapsAnother) {
     game().RunFor(2.0);  // the goal card has gone, the top and bottom panels are in
     CheckScreen("level_hud");
 
-    // The longest of the messages the skill bar pops up.
-    for (const char* key : {"skills.noMoney", "skills.bought"}) {
+    // The messages popped up over the board.
+    for (const char* key : {"skills.noMoney", "skills.bought", "board.stuck"}) {
         Zu::Managers::Events::StringArgs message(game().harness().world().messages().Get(key));
         Zu::Managers::MainManager::Instance()->EventManager()->InvokeEvent(
             Zu::Managers::Events::EventTypes::InfoTextOpen, &message);
