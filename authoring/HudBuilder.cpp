@@ -101,10 +101,10 @@ UpInfoPanel& TopPanel(GameObject& frame, const MenuLook& look, TaskUISystem*& ta
     panel.warningColor = look.progress.colors.movesWarning;
     panel.warningMoves = look.progress.warningMoves;
     UiBuild::MessageLabel(UiBuild::Element("Caption", badge.gameObject(), {0.5f, 0.5f}, {0.0f, 54.0f}, {200.0f, 40.0f}),
-                   look.hud.texts.movesCaption, 34.0f, look.colors.titleText);
+                   look.hud.texts.movesCaption, 34.0f, look.colors.goldText);
     panel.MovesText =
         &UiBuild::Label(UiBuild::Element("MovesText", badge.gameObject(), {0.5f, 0.5f}, {0.0f, -14.0f}, {200.0f, 110.0f}),
-                        "0", 100.0f, look.colors.titleText);
+                        "0", 100.0f, look.colors.goldText);
     panel.MovesTextZuButton = badge.gameObject().AddComponent<ZuButton>();
     const float width = kTopPanelSize.x - kTaskListLeft - 20.0f;
     tasks = &TaskList(rect.gameObject(), look, {0.0f, 0.5f}, {kTaskListLeft + width * 0.5f, 0.0f}, width, "Task");
@@ -135,10 +135,10 @@ FirstGoalInfo& GoalCard(GameObject& frame, const MenuLook& look) {
     RectTransform& moves = UiBuild::Element("Moves", card, {0.5f, 0.5f}, {kGoalMovesX, kGoalRowY}, glm::vec2(kGoalMoves));
     UiBuild::Picture(moves, UiSprites::Circle(160), look.hud.colors.movesBadge);
     UiBuild::MessageLabel(UiBuild::Element("Caption", moves.gameObject(), {0.5f, 0.5f}, {0.0f, 42.0f}, {170.0f, 36.0f}),
-                   look.progress.texts.goalMovesCaption, 30.0f, look.colors.titleText);
+                   look.progress.texts.goalMovesCaption, 30.0f, look.colors.goldText);
     panel.MovesText = &UiBuild::Label(
         UiBuild::Element("MovesText", moves.gameObject(), {0.5f, 0.5f}, {0.0f, -12.0f}, {170.0f, 90.0f}), "0", 84.0f,
-        look.colors.titleText);
+        look.colors.goldText);
     const float tasksLeft = kGoalMovesX + kGoalMoves * 0.5f + 20.0f;
     const float tasksWidth = kGoalSize.x * 0.5f - 30.0f - tasksLeft;
     TaskUISystem& tasks = TaskList(card, look, {0.5f, 0.5f}, {tasksLeft + tasksWidth * 0.5f, kGoalRowY}, tasksWidth,
@@ -205,7 +205,7 @@ WinGameInfoPanel& WinBanner(GameObject& frame, const MenuLook& look) {
                                            kWinSize - glm::vec2(2.0f * UiBuild::kPillInset)),
                    look.hud.texts.winInfo, 110.0f, kShadow);
     UiBuild::MessageLabel(UiBuild::Stretched("Text", ribbon.gameObject(), UiBuild::kPillInset), look.hud.texts.winInfo, 110.0f,
-                   look.colors.titleText);
+                   look.colors.goldText);
     panel.ZuButton = ribbon.gameObject().AddComponent<ZuButton>();
     panel.ParticeImage = &Confetti(rect.gameObject(), look.hud.colors.confetti);
     return panel;

@@ -65,7 +65,7 @@ PlayMenuPanel& MainMenuPanelBuilder::Build(GameObject& canvas, const MenuLook& l
     auto* menu = root.AddComponent<PlayMenuPanel>();
     const HudBuild::Labelled button =
         HudBuild::LabelledButton("LevelButton", root, {0.5f, 0.3f}, {0.0f, 0.0f}, kLevelButtonSize, "menu.levelButton", 100.0f,
-                                 look.hud.colors.levelButton, look.colors.buttonText);
+                                 look.hud.colors.levelButton, look.colors.goldText);
     menu->LevelButtonText = &button.label;
     HudBuild::PunchButton(button.button, [menu] { menu->LevelButtonClick(); });
     menu->PlayMenuLevelInfoPanel = &LevelCard(root, look);

@@ -175,6 +175,7 @@ struct CardText {
     const std::string& button;
     const char* buttonName;
     glm::vec4 accent;
+    glm::vec4 titleColor;  // reads on the accent
     glm::vec4 buttonColor;
     int reward;
 };
@@ -210,7 +211,7 @@ Text& BuildCard(PanelManager& panel, const MenuLook& look, const Sprites& sprite
 
     RectTransform& ribbon = UiBuild::Element("Ribbon", body, {0.5f, 1.0f}, {0.0f, 0.0f}, kRibbonSize);
     UiBuild::Picture(ribbon, sprites.ribbon, card.accent);
-    UiBuild::MessageLabel(UiBuild::Stretched("Title", ribbon.gameObject(), UiBuild::kPillInset), card.title, 76.0f, colors.titleText);
+    UiBuild::MessageLabel(UiBuild::Stretched("Title", ribbon.gameObject(), UiBuild::kPillInset), card.title, 76.0f, card.titleColor);
 
     Text& level = UiBuild::Label(UiBuild::Pinned("Level", body, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -150.0f}, {800.0f, 110.0f}),
                         "Level 1", 84.0f, colors.bodyText);
@@ -239,7 +240,7 @@ Text& BuildCard(PanelManager& panel, const MenuLook& look, const Sprites& sprite
 PanelManager& BuildFailPanel(GameObject& canvas, const MenuLook& look, const Sprites& sprites) {
     auto& panel = PanelObject<Zu::Managers::Menu::FailPanel>("FailPanel", canvas, look.failPanel, false, 0.0f);
     const CardText card{look.texts.failTitle, look.texts.restartButton, "RestartButton", look.colors.failAccent,
-                        look.colors.restartButton, Zu::Managers::Menu::FailPanel::kCoinReward};
+                        look.colors.titleText, look.colors.restartButton, Zu::Managers::Menu::FailPanel::kCoinReward};
     SecondButton mainMenu{"MainMenuButton", &look.hud.texts.mainMenuButton, [p = &panel] { p->HandleMainMenuButton(); }};
     panel.levelText =
         &BuildCard(panel, look, sprites, card, [p = &panel] { p->HandleRestartButton(); }, std::move(mainMenu));
@@ -268,7 +269,7 @@ WinStars& BuildStarRow(Engine::Transform& card, const ProgressLook& look) {
 PanelManager& BuildWinPanel(GameObject& canvas, const MenuLook& look, const Sprites& sprites) {
     auto& panel = PanelObject<Zu::Managers::Menu::WinPanel>("WinPanel", canvas, look.winPanel, false, 0.0f);
     const CardText card{look.texts.winTitle, look.texts.nextButton, "NextButton", look.colors.winAccent,
-                        look.colors.nextButton, Zu::Managers::Menu::WinPanel::kCoinReward};
+                        look.colors.goldText, look.colors.nextButton, Zu::Managers::Menu::WinPanel::kCoinReward};
     panel.levelText = &BuildCard(panel, look, sprites, card, [p = &panel] { p->HandleNextLevel(); });
     panel.stars = &BuildStarRow(*panel.transform().Find("Card"), look.progress);
     panel.gameObject().AddComponent<LevelStars>()->winStars = panel.stars;
@@ -288,7 +289,7 @@ Zu::Managers::Menu::LoadingPanel& BuildLoadingPanel(GameObject& canvas, const Me
           200.0f, {0.0f, 0.0f, 0.0f, 0.22f});
     UiBuild::MessageLabel(UiBuild::Element("Title", root, {0.5f, 0.62f}, {0.0f, 0.0f}, {1000.0f, 260.0f}), look.texts.loadingTitle, 200.0f,
           colors.loadingTitle);
-    UiBuild::MessageLabel(UiBuild::Element("Hint", root, {0.5f, 0.24f}, {0.0f, 80.0f}, {700.0f, 70.0f}), look.texts.loadingHint, 48.0f,
+    UiBuild::MessageLabel(UiBuild::Element("Hint", root, {0.5f, 0.24f}, {0.0f, 80.0f}, {700.0f, 70.0f}), look.texts.loadingHint, 72.0f,
           colors.loadingTitle, false);
     RectTransform& track = UiBuild::Element("Track", root, {0.5f, 0.24f}, {0.0f, 0.0f}, kTrackSize);
     UiBuild::Picture(track, sprites.track, colors.progressTrack);

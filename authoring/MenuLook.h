@@ -43,6 +43,7 @@ struct MenuLook {
         glm::vec4 restartButton{0.30f, 0.72f, 0.38f, 1.0f};
         glm::vec4 nextButton{0.25f, 0.55f, 0.95f, 1.0f};
         glm::vec4 buttonText{1.0f, 1.0f, 1.0f, 1.0f};
+        glm::vec4 goldText{0.27f, 0.17f, 0.05f, 1.0f};  // on the gold surfaces: level button, moves, win
         glm::vec4 counterBack{0.13f, 0.08f, 0.28f, 0.78f};
         glm::vec4 counterText{1.0f, 1.0f, 1.0f, 1.0f};
         glm::vec4 coinFace{1.0f, 0.82f, 0.22f, 1.0f};

@@ -12,7 +12,7 @@ namespace {
 
 MenuLook::Colors ColorsOf(const ContentNode& node) {
     node.ExpectOnlyMembers({"backdrop", "card", "cardShadow", "failAccent", "winAccent", "titleText", "bodyText",
-                            "captionText", "restartButton", "nextButton", "buttonText", "counterBack",
+                            "captionText", "restartButton", "nextButton", "buttonText", "goldText", "counterBack",
                             "counterText", "coinFace", "coinRim", "settingsButton", "settingsIcon", "loadingTitle",
                             "progressTrack", "progressFill", "hintBack", "hintText", "hintHand"});
     MenuLook::Colors c;
@@ -27,6 +27,7 @@ MenuLook::Colors ColorsOf(const ContentNode& node) {
     c.restartButton = ContentValues::Color(node, "restartButton");
     c.nextButton = ContentValues::Color(node, "nextButton");
     c.buttonText = ContentValues::Color(node, "buttonText");
+    c.goldText = ContentValues::Color(node, "goldText");
     c.counterBack = ContentValues::Color(node, "counterBack");
     c.counterText = ContentValues::Color(node, "counterText");
     c.coinFace = ContentValues::Color(node, "coinFace");
