@@ -185,6 +185,7 @@ void LevelEditor::Simulate() {
                                                      setup.seed, threads);
     shownSimulationRuns_ = -1;
     shownDone_ = false;
+    if (simulationPanel) simulationPanel->SetActive(true);
     Status("Simulating...");
 }
 

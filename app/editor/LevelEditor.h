@@ -11,6 +11,9 @@
 class BoardStartInfoFiller;
 struct GameContent;
 
+namespace Engine {
+class GameObject;
+}
 namespace Engine::UI {
 class Text;
 }
@@ -36,6 +39,7 @@ public:
     Engine::UI::Text* tasksText = nullptr;
     Engine::UI::Text* statusText = nullptr;
     Engine::UI::Text* simulationText = nullptr;
+    Engine::GameObject* simulationPanel = nullptr;  // shown from the first Simulate
     // Rebuilds the board, the placeholders and the camera for a new size.
     std::function<void(int rows, int columns)> rebuildBoard;
 

@@ -134,6 +134,8 @@ void BuildInterface(GameObject& root, LevelEditor& editor, const BoardLook& look
     UiBuild::Picture(panel, UiSprites::RoundedRect({1060.0f, 150.0f}, 20.0f), kPanelColor);
     editor.simulationText = &Line(panel.gameObject(), "EditorSimulation", {0.5f, 0.5f}, {0.0f, 0.0f},
                                   {1040.0f, 140.0f}, 26.0f);
+    editor.simulationPanel = &panel.gameObject();
+    panel.gameObject().SetActive(false);  // until Simulate
 
     // The palette in two rows of seven, the commands under it.
     for (std::size_t i = 0; i < std::size(kPalette); ++i) {
@@ -158,17 +160,18 @@ void BuildInterface(GameObject& root, LevelEditor& editor, const BoardLook& look
 void BuildBoard(GameObject& root, const GameContent& content, const LevelFile& level, int rows, int columns,
                 Engine::Camera& camera) {
     if (Board* old = root.GetComponentInChildren<Board>()) Engine::DestroyImmediate(&old->gameObject());
+    if (Engine::Transform* old = root.transform().Find("BoardBG")) Engine::DestroyImmediate(&old->gameObject());
+    // The layout builder scales the background to the board's width; the editor draws none.
+    GameObject& background = *GameObject::Create("BoardBG", &root.transform());
     GameObject& object = *GameObject::Create("Board", &root.transform());
-    object.transform().SetSiblingIndex(2);  // after the camera and the light, before the filler
     auto* board = object.AddComponent<Board>();
     board->LineMaxCount = rows;
     board->ColumnMaxCount = columns;
     board->NodeDistance = level.NodeDistance;
     board->NodeGameObject = NodeTemplate::Build(content.boardLook.node);
     board->RotateButtonGameObject = RotateButtonTemplate::Build(content.boardLook.rotateButton);
-    board->BoardBGCanvas = &object;
+    board->BoardBGCanvas = &background;
     BoardLayoutBuilder::GetNode(*board);
-    board->transform().SetLocalScale(glm::vec3(1.0f));
     // A new size gets a new framing.
     if (auto* old = camera.gameObject().GetComponent<BoardCameraFraming>()) Engine::Destroy(old);
     if (auto* old = camera.gameObject().GetComponent<HorizontalCamera>()) Engine::Destroy(old);
