@@ -1,5 +1,8 @@
 #include "authoring/MainMenuSceneBuilder.h"
 
+#include <string>
+#include <vector>
+
 #include "authoring/GameContent.h"
 #include "authoring/MainMenuPanelBuilder.h"
 #include "authoring/UiBuild.h"
@@ -35,7 +38,10 @@ void AddCanvas(GameObject& root, const GameContent& content) {
     Engine::UI::RectTransform::Of(*canvas);
     auto& title = UiBuild::Element("Title", *canvas, {0.5f, 0.7f}, {0.0f, 0.0f}, {900.0f, 240.0f});
     UiBuild::MessageLabel(title, content.menuLook.texts.loadingTitle, 200.0f, kTitleColor);
-    MainMenuPanelBuilder::Build(*canvas, content.menuLook);
+    std::vector<std::string> levelNames;
+    for (const Zu::Utility::SceneReference& scene : content.levelManager.scenes)
+        levelNames.push_back(Zu::Managers::LevelManager::NameFromPath(scene.ScenePath()));
+    MainMenuPanelBuilder::Build(*canvas, content.menuLook, levelNames);
 }
 
 }  // namespace

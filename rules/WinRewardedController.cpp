@@ -16,6 +16,7 @@
 #include "framework/core/MainManager.h"
 #include "framework/events/EventManager.h"
 #include "framework/events/EventRunner.h"
+#include "framework/scenes/SceneLoadCheck.h"
 #include "framework/events/FloatArgs.h"
 #include "framework/events/IntArgs.h"
 #include "rules/LevelWinLoseListener.h"
@@ -157,5 +158,7 @@ void WinRewardedController::CoinParticleActived(Node& targetNode) {
 }
 
 void WinRewardedController::CoinParticleCompleted() {
-    EventRunner::EarnCurrency(kCoins, RewardData().SpecialCandyCoinValue, false);
+    // A replay pays nothing, so replays cannot be farmed.
+    if (!Zu::Managers::SceneLoadCheck::ReplayInProgress())
+        EventRunner::EarnCurrency(kCoins, RewardData().SpecialCandyCoinValue, false);
 }

@@ -43,6 +43,8 @@ void Input::QueuePointerMove(const glm::vec2& pixel) { queue_.push_back({Kind::M
 void Input::QueuePointerUp(const glm::vec2& pixel) { queue_.push_back({Kind::Up, pixel}); }
 void Input::QueueKeyDown(Key key, bool shift) { queue_.push_back({Kind::Key, glm::vec2(0.0f), {key, shift}}); }
 
+void Input::QueueWheel(float steps) { queue_.push_back({Kind::Wheel, glm::vec2(0.0f), {Key::Enter, false}, steps}); }
+
 bool Input::KeyDownThisFrame(Key key) const {
     for (const KeyPress& press : keys_)
         if (press.key == key) return true;
@@ -53,6 +55,7 @@ void Input::BeginFrame() {
     downThisFrame_ = false;
     upThisFrame_ = false;
     keys_.clear();
+    wheel_ = 0.0f;
     applying_.swap(queue_);
     for (const Event& event : applying_) Apply(event);
     applying_.clear();
@@ -72,6 +75,9 @@ void Input::Apply(const Event& event) {
         case Kind::Key:
             keys_.push_back(event.key);
             keyMode_ = true;
+            break;
+        case Kind::Wheel:
+            wheel_ += event.wheel;
             break;
     }
 }

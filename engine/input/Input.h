@@ -40,6 +40,8 @@ public:
     void QueuePointerUp(const glm::vec2& pixel);
     // shift: held with Shift (Tab goes backwards).
     void QueueKeyDown(Key key, bool shift = false);
+    // Notches of a mouse wheel or a two-finger scroll; positive away from the user.
+    void QueueWheel(float steps);
 
     void BeginFrame();
 
@@ -62,6 +64,8 @@ public:
     // The keys pressed since the last frame, in order.
     const std::vector<KeyPress>& KeysThisFrame() const { return keys_; }
     bool KeyDownThisFrame(Key key) const;
+    // The wheel's notches since the last frame, summed.
+    float WheelThisFrame() const { return wheel_; }
     // What a key does to a focused element: its down, up and click handlers
     // run as for a tap at pixel; the pointer itself stays where it is.
     void Activate(GameObject& element, const glm::vec2& pixel);
@@ -73,11 +77,12 @@ public:
     void SetPointerRaycaster(PointerRaycaster* raycaster) { raycaster_ = raycaster; }
 
 private:
-    enum class Kind { Down, Move, Up, Key };
+    enum class Kind { Down, Move, Up, Key, Wheel };
     struct Event {
         Kind kind;
         glm::vec2 pixel;
         KeyPress key{Key::Enter, false};
+        float wheel = 0.0f;
     };
 
     void Apply(const Event& event);
@@ -91,6 +96,7 @@ private:
     std::vector<Event> applying_;
     std::vector<KeyPress> keys_;
     bool keyMode_ = false;
+    float wheel_ = 0.0f;
     PointerRaycaster* raycaster_ = nullptr;
     bool downThisFrame_ = false;
     bool upThisFrame_ = false;

@@ -10,6 +10,7 @@
 #include "engine/store/PlayerStore.h"
 #include "framework/core/EditorGameSettings.h"
 #include "framework/core/LevelInitializableCheck.h"
+#include "framework/scenes/SceneLoadCheck.h"
 #include "framework/core/ListExtension.h"
 #include "framework/core/MainManager.h"
 #include "framework/core/ZuMonoBehaviour.h"
@@ -63,6 +64,8 @@ void GameManager::StartGame(Events::EventArgs*) {
 }
 
 void GameManager::LevelSuccess(Events::EventArgs*) {
+    // A replayed level was won before: the player's place stays where it is.
+    if (SceneLoadCheck::ReplayInProgress()) return;
     Engine::PlayerStore& store = Engine::World::Current().store();
     const int level = store.GetInt("Level", 0) + 1;
     store.SetInt("Level", level);

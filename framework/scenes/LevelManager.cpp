@@ -66,7 +66,9 @@ void LevelManager::LoadLevel() {
         if (check && check->NextLoadSceneType == ::LoadSceneType::MainMenuScene) {
             LoadAndAnnounce(MainMenuScene, ::LoadSceneType::MainMenuScene);
         } else if (check && check->NextLoadSceneType == ::LoadSceneType::LevelScene) {
-            if (const Zu::Utility::SceneReference* scene = ChooseLevelScene())
+            const bool replay = check->ReplayLevel >= 0 && check->ReplayLevel < static_cast<int>(scenes.size());
+            if (const Zu::Utility::SceneReference* scene =
+                    replay ? &scenes[static_cast<std::size_t>(check->ReplayLevel)] : ChooseLevelScene())
                 LoadAndAnnounce(*scene, ::LoadSceneType::LevelScene);
         }
     }

@@ -15,11 +15,24 @@ void SceneLoadCheck::Initialize() {
 
 void SceneLoadCheck::PlayButtonClick(Events::EventArgs*) {
     NextLoadSceneType = ::LoadSceneType::LevelScene;
+    ReplayLevel = -1;
     Events::EventRunner::LoadSceneStart(false);
 }
 
 void SceneLoadCheck::SetNextLoadSceneMainMenu(Events::EventArgs*) {
     NextLoadSceneType = ::LoadSceneType::MainMenuScene;
+    ReplayLevel = -1;
+}
+
+void SceneLoadCheck::ReplayButtonClick(int levelIndex) {
+    NextLoadSceneType = ::LoadSceneType::LevelScene;
+    ReplayLevel = levelIndex;
+    Events::EventRunner::LoadSceneStart(false);
+}
+
+bool SceneLoadCheck::ReplayInProgress() {
+    const SceneLoadCheck* check = MainManager::Instance()->SceneLoadCheck();
+    return check && check->Replaying();
 }
 
 void SceneLoadCheck::LevelRestart() { Events::EventRunner::LoadSceneStart(false); }

@@ -119,9 +119,9 @@ TEST_P(KeyPlayTest, LevelOneFromTheMainMenuToTheWinPanelAndBack) {
     EXPECT_EQ(navigator().FocusedElement()->name(), "LevelButton");
     EXPECT_TRUE(navigator().ring->gameObject().activeInHierarchy());
     Press(Key::Enter);
-    game.RunFor(1.0);  // the focus has moved to the card's play button, nearest the middle
+    game.RunFor(1.0);  // the focus has moved to the current level on the card's map, nearest the middle
     ASSERT_NE(navigator().FocusedElement(), nullptr);
-    EXPECT_EQ(navigator().FocusedElement()->name(), "PlayButton");
+    EXPECT_EQ(navigator().FocusedElement()->name(), "MapLevel1");
     Press(Key::Enter);
     ASSERT_TRUE(game.RunUntilEvent("LevelStart", 1, 10.0));
 

@@ -10,6 +10,8 @@
 #include "rules/IdleHint.h"
 #include "tests/render/GameScreenFixture.h"
 #include "tests/render/RenderFixture.h"
+#include "engine/store/PlayerStore.h"
+#include "ui/panels/LevelMap.h"
 #include "ui/panels/WinStars.h"
 
 namespace TwirlTests {
@@ -119,6 +121,51 @@ TEST_F(ProgressScreensTest, TheWinPanelLightsItsStars) {
         ASSERT_TRUE(star);
         EXPECT_GT(Share(image, *star, row.litColor), 0.2f) << "lit";
     }
+}
+
+// Four levels won, with 3, 1, 2 and 3 stars; level 5 is next.
+TEST_F(ProgressScreensTest, TheLevelMapShowsTheWonLevelsWithTheirStarsTheCurrentOneAndTheLockedOnes) {
+    Boot();
+    ASSERT_TRUE(game().RunUntilEvent("LevelLoaded"));
+    Engine::PlayerStore& store = game().harness().store();
+    store.SetInt("Level", 4);
+    const int stars[] = {3, 1, 2, 3};
+    for (int i = 0; i < 4; ++i) store.SetInt("Stars.Level" + std::to_string(i + 1), stars[i]);
+    game().RunFor(1.2);
+    ASSERT_TRUE(game().Click("LevelButton"));
+    game().RunFor(1.0);
+    LevelMap& map = *Engine::FindObjectOfType<LevelMap>();
+    const ProgressLook::Colors& colors = Look().progress.colors;
+    const Image start = Capture("level_map");
+    EXPECT_EQ(map.CurrentIndex(), 4);
+    EXPECT_TRUE(map.InView(4)) << "it opens at the current level";
+    const auto current = ScreenRect("MapLevel5");
+    ASSERT_TRUE(current);
+    EXPECT_GT(Share(start, *current, colors.mapCurrent), 0.3f);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i + 1);
+        const auto won = ScreenRect("MapLevel" + std::to_string(i + 1));
+        ASSERT_TRUE(won);
+        const auto view = ScreenRect("LevelMap");
+        // Only the levels shown whole, their stars too.
+        if (won->y0 - won->Area() / (won->x1 - won->x0) / 4 < view->y0) continue;
+        EXPECT_GT(Share(start, *won, colors.mapWon), 0.2f);
+        int lit = 0;
+        for (int s = 0; s < 3; ++s) {
+            const auto star = ScreenRect("MapLevel" + std::to_string(i + 1) + "/Star" + std::to_string(s));
+            lit += star && Share(start, *star, colors.starLit) > 0.2f ? 1 : 0;
+        }
+        EXPECT_EQ(lit, stars[i]) << "its best stars";
+    }
+    map.ScrollTo(map.MaxScroll());
+    game().Step(2);
+    const Image top = Capture("level_map_scrolled");
+    EXPECT_FALSE(map.InView(0));
+    EXPECT_TRUE(map.InView(11));
+    const auto locked = ScreenRect("MapLevel12");
+    ASSERT_TRUE(locked);
+    EXPECT_GT(Share(top, *locked, colors.mapLocked), 0.2f) << "the last level is locked";
+    EXPECT_GT(Differing(start, top, *ScreenRect("LevelMap")), 1000) << "the map moved";
 }
 
 }  // namespace

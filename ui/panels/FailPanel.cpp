@@ -6,12 +6,14 @@
 #include "engine/store/PlayerStore.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventRunner.h"
+#include "framework/scenes/SceneLoadCheck.h"
 
 namespace Zu::Managers::Menu {
 
 void FailPanel::Appear(Events::EventArgs* eventArgs) {
     PanelManager::Appear(eventArgs);
-    Events::EventRunner::EarnCurrency(0, kCoinReward, false);
+    // A replay pays nothing, so replays cannot be farmed.
+    if (!SceneLoadCheck::ReplayInProgress()) Events::EventRunner::EarnCurrency(0, kCoinReward, false);
     // "Level" still holds the lost level's index.
     levelText->SetMessage("panel.level", {std::to_string(Engine::World::Current().store().GetInt("Level", 0) + 1)});
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/MainManager.h"
 #include "framework/events/EventManager.h"
+#include "ui/panels/LevelMap.h"
 
 namespace Zu::Managers::Menu {
 
@@ -17,10 +18,12 @@ void PlayMenuLevelInfoPanel::Appear(Events::EventArgs* eventArgs) {
     LevelText->SetMessage("card.level", {std::to_string(Engine::World::Current().store().GetInt("Level", 0) + 1)});
     PanelManager::Appear(eventArgs);
     PunchCard(kPunch);
+    if (map) map->Show();
 }
 
 void PlayMenuLevelInfoPanel::Disappear() {
     PanelManager::Disappear();
+    if (map) map->Hide();
     PunchCard(-kPunch);
 }
 

@@ -7,11 +7,14 @@ namespace Engine::UI {
 class Text;
 }
 
+class LevelMap;
+
 namespace Zu::Managers::Menu {
 
 // The main menu's level card: "LEVEL " and the one-based number of the
-// stored level, with the play button. It bounces in and out with a punch of
-// its scale (game time) as it fades.
+// stored level, with the play button, and the level map opened at the
+// current level. It bounces in and out with a punch of its scale (game
+// time) as it fades.
 class PlayMenuLevelInfoPanel : public PanelManager, public IInitializable {
 public:
     static constexpr float kPunch = 0.15f;
@@ -26,6 +29,7 @@ public:
     void PlayButtonClick();
 
     Engine::UI::Text* LevelText = nullptr;  // authored
+    LevelMap* map = nullptr;                // authored; may be absent
 
 private:
     void PunchCard(float strength);

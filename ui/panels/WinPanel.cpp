@@ -8,6 +8,7 @@
 #include "framework/core/MainManager.h"
 #include "framework/events/EventManager.h"
 #include "framework/events/EventRunner.h"
+#include "framework/scenes/SceneLoadCheck.h"
 #include "ui/panels/WinStars.h"
 
 namespace Zu::Managers::Menu {
@@ -17,7 +18,8 @@ void WinPanel::Appear(Events::EventArgs* eventArgs) {
     // The win has already moved "Level" on, so it is the one-based number of
     // the level just played.
     levelText->SetMessage("panel.level", {std::to_string(Engine::World::Current().store().GetInt("Level", 0))});
-    Events::EventRunner::EarnCurrency(0, kCoinReward, false);
+    // A replay pays nothing, so replays cannot be farmed.
+    if (!SceneLoadCheck::ReplayInProgress()) Events::EventRunner::EarnCurrency(0, kCoinReward, false);
     if (stars) stars->Play();
 }
 

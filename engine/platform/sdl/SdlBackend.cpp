@@ -121,6 +121,7 @@ void SdlBackend::Handle(World& world, const SDL_Event& event) {
             input.QueuePointerMove(FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
             break;
         case SDL_KEYDOWN: HandleKey(input, event.key); break;
+        case SDL_MOUSEWHEEL: input.QueueWheel(static_cast<float>(event.wheel.y)); break;
         case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(event.cdevice.which); break;
         case SDL_CONTROLLERBUTTONDOWN:
             if (const auto key = SdlInputMap::ButtonOf(event.cbutton.button)) input.QueueKeyDown(*key);
