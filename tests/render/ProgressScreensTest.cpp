@@ -145,7 +145,8 @@ TEST_F(ProgressScreensTest, TheLevelMapShowsTheWonLevelsWithTheirStarsTheCurrent
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i + 1);
         const auto won = ScreenRect("MapLevel" + std::to_string(i + 1));
-        ASSERT_TRUE(won);
+        EXPECT_EQ(won.has_value(), map.InView(i)) << "a level out of sight is not drawn";
+        if (!won) continue;
         const auto view = ScreenRect("LevelMap");
         // Only the levels shown whole, their stars too.
         if (won->y0 - won->Area() / (won->x1 - won->x0) / 4 < view->y0) continue;

@@ -61,11 +61,15 @@ float LevelMap::MaxScroll() const {
 void LevelMap::ScrollTo(float units) {
     scroll = std::clamp(units, 0.0f, MaxScroll());
     if (content) content->SetAnchoredPosition({content->anchoredPosition().x, -scroll});
-    // The mask hides what lies beyond the view, but ray casts pass it: a
-    // level out of sight must not take a tap meant for the play button.
-    // Nor does a locked level, which does nothing.
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        entries[i].disc->SetRaycastTarget(InView(static_cast<int>(i)) && entries[i].state != State::Locked);
+    // The mask trims the levels at the view's edges; one whose centre is
+    // beyond them goes altogether, since ray casts pass the mask and a level
+    // out of sight must not take a tap meant for the play button. A locked
+    // level takes no tap either: it does nothing.
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const bool inView = InView(static_cast<int>(i));
+        entries[i].object->SetActive(inView);
+        entries[i].disc->SetRaycastTarget(inView && entries[i].state != State::Locked);
+    }
 }
 
 int LevelMap::CurrentIndex() const {
