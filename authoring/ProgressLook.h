@@ -29,9 +29,9 @@ struct ProgressLook {
         glm::vec4 lineBack{0.13f, 0.08f, 0.28f, 0.85f};
         glm::vec4 lineText{1.0f, 1.0f, 1.0f, 1.0f};
         glm::vec4 priceText{0.22f, 0.18f, 0.32f, 1.0f};
-        glm::vec4 mapWon{0.30f, 0.72f, 0.38f, 1.0f};
-        glm::vec4 mapCurrent{0.98f, 0.70f, 0.16f, 1.0f};
-        glm::vec4 mapLocked{0.55f, 0.52f, 0.62f, 1.0f};
+        glm::vec4 mapWon{0.13f, 0.50f, 0.25f, 1.0f};
+        glm::vec4 mapCurrent{0.75f, 0.30f, 0.0f, 1.0f};
+        glm::vec4 mapLocked{0.38f, 0.36f, 0.45f, 1.0f};
     };
 
     Texts texts;
