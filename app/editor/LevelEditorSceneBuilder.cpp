@@ -129,8 +129,8 @@ void BuildInterface(GameObject& root, LevelEditor& editor, const BoardLook& look
     Stepper(canvas, "Moves", "Moves", 200.0f, [&editor](int by) { editor.ChangeMoves(by); });
     Stepper(canvas, "Task", "Task", 400.0f, [&editor](int by) { editor.ChangeTask(by); });
     editor.statusText = &Line(canvas, "EditorStatus", top, {0.0f, -330.0f}, {1040.0f, 80.0f}, 24.0f);
-    // The figures stand over the board's lower rows, on a dark panel.
-    auto& panel = UiBuild::Element("EditorSimulationPanel", canvas, bottom, {0.0f, 420.0f}, {1060.0f, 150.0f});
+    // The figures stand under the status line, above the board, on a dark panel.
+    auto& panel = UiBuild::Element("EditorSimulationPanel", canvas, top, {0.0f, -440.0f}, {1060.0f, 150.0f});
     UiBuild::Picture(panel, UiSprites::RoundedRect({1060.0f, 150.0f}, 20.0f), kPanelColor);
     editor.simulationText = &Line(panel.gameObject(), "EditorSimulation", {0.5f, 0.5f}, {0.0f, 0.0f},
                                   {1040.0f, 140.0f}, 26.0f);
