@@ -61,8 +61,8 @@ constexpr glm::vec2 kSecondButtonSize{520.0f, 130.0f};
 constexpr float kSecondButtonRoom = 170.0f;  // the card grows by this below its main button
 constexpr glm::vec2 kTrackSize{700.0f, 56.0f};
 constexpr float kTrackInset = 8.0f;
-constexpr float kStarSize = 150.0f;
-constexpr float kStarGap = 30.0f;
+constexpr float kStarSize = 100.0f;
+constexpr float kStarGap = 40.0f;
 
 // The pictures the canvas shares.
 struct Sprites {
@@ -247,9 +247,10 @@ PanelManager& BuildFailPanel(GameObject& canvas, const MenuLook& look, const Spr
     return panel;
 }
 
-// Between the reward and the button: the stars of the win, dim until lit.
+// In the gap between the reward (pinned by its top) and the button: the
+// stars of the win, dim until lit.
 WinStars& BuildStarRow(Engine::Transform& card, const ProgressLook& look) {
-    RectTransform& row = UiBuild::Pinned("Stars", card.gameObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -455.0f},
+    RectTransform& row = UiBuild::Pinned("Stars", card.gameObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -514.0f},
                                          {3.0f * kStarSize + 2.0f * kStarGap, kStarSize});
     auto* stars = row.gameObject().AddComponent<WinStars>();
     stars->litColor = look.colors.starLit;
@@ -257,9 +258,8 @@ WinStars& BuildStarRow(Engine::Transform& card, const ProgressLook& look) {
     const std::shared_ptr<Engine::Sprite> sprite = HudSprites::Star(128);
     for (int i = 0; i < 3; ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * (kStarSize + kStarGap);
-        // The middle star stands a little higher, as on a podium.
         RectTransform& star = UiBuild::Element("Star" + std::to_string(i), row.gameObject(), {0.5f, 0.5f},
-                                               {x, i == 1 ? 18.0f : 0.0f}, glm::vec2(kStarSize));
+                                               {x, 0.0f}, glm::vec2(kStarSize));
         stars->Stars.push_back(&UiBuild::Picture(star, sprite, look.colors.starDim));
         stars->Punches.push_back(star.gameObject().AddComponent<ZuButton>());
     }
