@@ -16,6 +16,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     if (parent) {
         GameObject& object = world.Adopt(std::unique_ptr<GameObject>(new GameObject(world, std::move(name))));
         object.transform_.parent_ = parent;
+        object.activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
         parent->children_.push_back(&object.transform_);
         return &object;
     }
@@ -32,15 +33,16 @@ GameObject* GameObject::CreateIn(Scene& scene, std::string name) {
     return &object;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return true;
+void GameObject::UpdateActiveInHierarchy() {
+    const Transform* parent = transform_.parent();
+    activeInHierarchy_ = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    for (Transform* child : transform_.children()) child->gameObject().UpdateActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    UpdateActiveInHierarchy();
     world_.RequestRefresh(*this);
 }
 

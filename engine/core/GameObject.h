@@ -41,7 +41,8 @@ public:
     void SetLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date by SetActive and reparenting, so asking is free.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     // Marked by Destroy; the object itself goes at the end of the frame.
     bool IsDestroyed() const { return destroyed_; }
@@ -135,12 +136,15 @@ private:
     }
 
     void Attach(std::unique_ptr<Component> component);
+    // Recomputes activeInHierarchy for this object's subtree.
+    void UpdateActiveInHierarchy();
 
     World& world_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     Scene* scene_ = nullptr;  // set on root objects only
     std::shared_ptr<LifeToken> life_;

@@ -146,6 +146,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         roots.erase(std::find(roots.begin(), roots.end(), &owner_));
     }
     parent_ = parent;
+    owner_.UpdateActiveInHierarchy();
     if (parent_) {
         parent_->children_.push_back(this);
         owner_.scene_ = nullptr;
