@@ -81,3 +81,18 @@ TEST(InputState, EventsArriveOnlyWithTheNextFrame) {
     w.Frame(1.0f / 60);
     EXPECT_TRUE(w.input().PrimaryDownThisFrame());
 }
+
+TEST(InputState, WheelNotchesAddUpForTheFrameThatAppliesThemAndNoLonger) {
+    World w;
+    const std::vector<std::vector<float>> frames{{1.0f}, {1.0f, 2.0f, -0.5f}, {}, {-3.0f}};
+    for (const std::vector<float>& notches : frames) {
+        float sum = 0.0f;
+        for (float n : notches) {
+            w.input().QueueWheel(n);
+            sum += n;
+        }
+        w.Frame(1.0f / 60);
+        EXPECT_EQ(w.input().WheelThisFrame(), sum);
+        EXPECT_FALSE(w.input().PrimaryDownThisFrame()) << "a wheel is no press";
+    }
+}
