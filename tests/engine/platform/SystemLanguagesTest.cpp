@@ -1,4 +1,6 @@
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -34,6 +36,20 @@ TEST(SystemLanguages, ReadsTheLocaleVariablesInPosixOrder) {
         SCOPED_TRACE(c.lang ? c.lang : "(no LANG)");
         EXPECT_EQ(SystemLanguages::FromLocaleVariables(c.language, c.lcAll, c.lcMessages, c.lang), c.tags);
     }
+}
+
+// The desktop reads the process's own environment.
+TEST(SystemLanguages, TheDesktopAsksTheEnvironment) {
+    const char* names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::pair<std::string, std::string>> saved;
+    for (const char* name : names)
+        if (const char* value = std::getenv(name)) saved.emplace_back(name, value);
+    for (const char* name : names) unsetenv(name);
+    setenv("LANG", "ru_RU.UTF-8", 1);
+    setenv("LANGUAGE", "tr:ru", 1);
+    EXPECT_EQ(SystemLanguages::Preferred(), (std::vector<std::string>{"tr", "ru", "ru-RU"}));
+    for (const char* name : names) unsetenv(name);
+    for (const auto& [name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
 }
 
 }  // namespace
