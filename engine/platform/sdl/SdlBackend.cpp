@@ -18,7 +18,7 @@ namespace Engine {
 
 namespace {
 
-constexpr std::uint32_t kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+constexpr std::uint32_t kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 constexpr float kFirstFrame = 1.0f / 60.0f;
 // Samples per pixel of the frame on a GPU; a software rasteriser smooths
 // edges with an EdgeFilter instead.
@@ -41,6 +41,9 @@ SdlBackend::SdlBackend(const SdlWindowSettings& settings) {
     // Touches arrive as finger events; made-up mouse events would double them.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (settings.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Game controllers only for a window a player sees: the subsystem starts
+    // device threads, which hidden (screenshot and test) windows do without.
+    if (!settings.hidden && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) controllers_ = true;
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         error_ = std::string("cannot start SDL video: ") + SDL_GetError();
         return;
@@ -76,6 +79,7 @@ SdlBackend::~SdlBackend() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(kSubsystems);
+    if (controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_Quit();
 }
 

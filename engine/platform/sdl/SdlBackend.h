@@ -36,7 +36,7 @@ struct SdlWindowSettings {
 // pointer: the left button, or the first finger down until it lifts;
 // mouse events that SDL makes up from touches are ignored. The keyboard and
 // game controllers (SDL's game controller API, opened as they are plugged
-// in) give the Keys of SdlInputMap; F11 and Alt+Enter switch between the
+// in; not for hidden windows) give the Keys of SdlInputMap; F11 and Alt+Enter switch between the
 // window and fullscreen, which the game never sees. Frames are paced
 // to Time::targetFrameRate when it is set. Present draws the frame through
 // the main camera (after the frame's destruction, so nothing destroyed this
@@ -99,6 +99,7 @@ private:
     std::int64_t finger_ = 0;
     bool fingerDown_ = false;
     bool closed_ = false;
+    bool controllers_ = false;
     glm::ivec2 windowedSize_{0};
     SdlInputMap inputMap_;
 };
