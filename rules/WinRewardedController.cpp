@@ -19,6 +19,7 @@
 #include "framework/scenes/SceneLoadCheck.h"
 #include "framework/events/FloatArgs.h"
 #include "framework/events/IntArgs.h"
+#include "framework/scenes/GameManager.h"
 #include "rules/LevelWinLoseListener.h"
 
 using Zu::Managers::MainManager;
@@ -61,6 +62,10 @@ void WinRewardedController::StopSequence() {
 }
 
 void WinRewardedController::WinGameAndRewardedStart(Zu::Managers::Events::EventArgs*) {
+    // With moves left the sequence ends in LevelSuccess: the win is stored
+    // now, before the coins of its reward.
+    if (GameClassesReferences::Instance()->LevelWinLoseListener->GetMoveCount() > 0)
+        if (auto* game = MainManager::Instance()->GameManager()) game->StoreWin();
     ConfettiBurst->gameObject().SetActive(true);
     ConfettiBurst->Play();
     Zu::Managers::Events::FloatArgs args(kWinInfoPanelTime);

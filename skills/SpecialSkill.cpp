@@ -1,9 +1,11 @@
 #include "skills/SpecialSkill.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SaturatingInt.h"
 #include "engine/core/World.h"
 #include "engine/store/PlayerStore.h"
 #include "engine/ui/Messages.h"
+#include "engine/store/StoreTransaction.h"
 #include "framework/core/ICurrencyTable.h"
 #include "framework/core/MainManager.h"
 #include "framework/events/EventManager.h"
@@ -62,7 +64,7 @@ void SpecialSkill::SetIdle(bool idle) {
 
 void SpecialSkill::CheckLock() {
     const int level = Store().GetInt("Level", 0);
-    Lock = level + 1 < LockLevel;
+    Lock = Engine::SaturatingAdd(level, 1) < LockLevel;
     LockObjects->SetActive(Lock);
     UnlockObjects->SetActive(!Lock);
 }
@@ -97,7 +99,9 @@ void SpecialSkill::Arm() {
     UpdateButton();
 }
 
+// The coins and the charge are one commit.
 void SpecialSkill::Buy() {
+    Engine::StoreTransaction transaction(Store());
     Zu::Managers::Events::EventRunner::SpendCurrency(kCoins, Price, false);
     Store().SetInt(Name, 1);
     UpdateButton();

@@ -77,6 +77,10 @@ void World::Frame(float dt) {
     ForEachRunning([](Component& c) { c.LateUpdate(); });
     for (auto& hook : renderHooks_) hook();
     FlushDestroyed();
+    if (clock_.unscaledTime >= nextStoreRetry_) {
+        store_->Flush();
+        nextStoreRetry_ = clock_.unscaledTime + kStoreRetrySeconds;
+    }
 }
 
 void World::RunFor(double seconds, float dt) {
@@ -87,6 +91,7 @@ void World::RunFor(double seconds, float dt) {
 void World::Quit() {
     for (std::size_t i = 0; i < components_.size(); ++i)
         if (Component* c = components_[i]) c->OnApplicationQuit();
+    store_->Flush();
     quitting_ = true;
 }
 

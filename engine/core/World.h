@@ -73,8 +73,11 @@ public:
     // The sound graph; a backend (device, null or capture) renders it.
     AudioMixer& audio() { return *audio_; }
 
-    // The key-value store; worlds start with an in-memory one.
+    // The key-value store; worlds start with an in-memory one. Changes whose
+    // write failed are tried again every kStoreRetrySeconds of real time and
+    // at Quit.
     PlayerStore& store() { return *store_; }
+    static constexpr double kStoreRetrySeconds = 2.0;
     void SetStore(std::unique_ptr<PlayerStore> store);
     // The player-visible texts by key, in the chosen language.
     UI::Messages& messages() { return *messages_; }
@@ -132,6 +135,7 @@ private:
     std::unique_ptr<AudioMixer> audio_;  // outlives the objects, whose sources use it
     std::unique_ptr<PlayerStore> store_;
     std::unique_ptr<UI::Messages> messages_;
+    double nextStoreRetry_ = kStoreRetrySeconds;
     std::vector<std::function<void()>> renderHooks_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;

@@ -1,5 +1,7 @@
 #include "engine/store/MemoryStore.h"
 
+#include <utility>
+
 namespace Engine {
 
 template <typename T>
@@ -33,6 +35,10 @@ void MemoryStore::SetFloat(std::string_view key, float value) {
 
 void MemoryStore::SetString(std::string_view key, std::string_view value) {
     values_.insert_or_assign(std::string(key), std::string(value));
+}
+
+void MemoryStore::Set(std::string_view key, StoreValue value) {
+    values_.insert_or_assign(std::string(key), std::move(value));
 }
 
 bool MemoryStore::HasKey(std::string_view key) const {

@@ -5,7 +5,8 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <variant>
+
+#include "engine/store/StoreValue.h"
 
 namespace Engine {
 
@@ -26,14 +27,16 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
 
-private:
-    using Value = std::variant<int, float, std::string>;
+    void Set(std::string_view key, StoreValue value);
+    // Every key and its value, in key order.
+    const std::map<std::string, StoreValue, std::less<>>& values() const { return values_; }
 
+private:
     template <typename T>
     const T* Find(std::string_view key) const;
 
     // std::less<> lets string_view keys look up without a copy.
-    std::map<std::string, Value, std::less<>> values_;
+    std::map<std::string, StoreValue, std::less<>> values_;
 };
 
 }  // namespace Engine

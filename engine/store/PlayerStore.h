@@ -5,8 +5,11 @@
 namespace Engine {
 
 // Persistent key-value store: integers, floats and strings by key. A key
-// holds one value; writing it with another type replaces it. Every setter is
-// durable when it returns (backends commit each change on its own).
+// holds one value; writing it with another type replaces it. Outside a group
+// every setter is durable when it returns (backends commit each change on its
+// own); a change of several keys goes through a StoreTransaction. A change
+// whose write fails stays pending and is written again with the next change,
+// by Flush, and when the store closes.
 class PlayerStore {
 public:
     virtual ~PlayerStore() = default;
@@ -22,6 +25,14 @@ public:
     virtual bool HasKey(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
+
+    // Changes between BeginGroup and the matching EndGroup are written in one
+    // commit when the outermost group ends. Use StoreTransaction.
+    virtual void BeginGroup() {}
+    virtual void EndGroup() {}
+    // Writes the changes still pending after a failed write; true when none
+    // is left. Called on a timer and at quit.
+    virtual bool Flush() { return true; }
 };
 
 }  // namespace Engine

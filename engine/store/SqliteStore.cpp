@@ -1,6 +1,8 @@
 #include "engine/store/SqliteStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
+#include "engine/store/WalFile.h"
 
 #include <fmt/core.h>
 #include <sqlite3.h>
@@ -9,6 +11,7 @@
 #include <ctime>
 #include <limits>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
 namespace Engine {
@@ -33,14 +36,35 @@ constexpr const char* kCreateSchema =
 // Codes of the type column.
 enum ValueType : int { kInt = 0, kFloat = 1, kString = 2 };
 
-// Another running copy of the game may hold the write lock for a moment.
+// A program reading the file (a backup tool) may hold a lock for a moment.
 constexpr int kBusyTimeoutMs = 100;
+
+// A checkpoint every 128 pages keeps the log well under its limit while
+// checkpoints can run; the size limit trims it back after one that grew.
+constexpr const char* kWalSettings = "PRAGMA wal_autocheckpoint=128; PRAGMA journal_size_limit=1048576;";
 
 using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 
-bool IsCorruption(int rc) {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+// Failures of the surroundings (permissions, locks, I/O, memory) say nothing
+// about the file; every other failure to read it means the file is damaged
+// or not ours ("file is not a database", "unsupported file format", ...).
+bool IsDamage(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_OK:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_READONLY:
+        case SQLITE_INTERRUPT:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return false;
+        default:
+            return true;
+    }
 }
 
 fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
@@ -69,11 +93,29 @@ std::string ColumnText(sqlite3_stmt* row, int column) {
     return text ? std::string(text, size) : std::string();
 }
 
-// The view outlives the binding: Run clears bindings before a setter returns.
+// The view outlives the binding: Step clears bindings before a write ends.
 // An empty view may have a null data(), which SQLite would store as NULL.
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
                         SQLITE_UTF8);
+}
+
+void BindValue(sqlite3_stmt* statement, const StoreValue& value) {
+    std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, int>) {
+                sqlite3_bind_int(statement, 2, kInt);
+                sqlite3_bind_int(statement, 3, v);
+            } else if constexpr (std::is_same_v<T, float>) {
+                sqlite3_bind_int(statement, 2, kFloat);
+                sqlite3_bind_double(statement, 3, v);
+            } else {
+                sqlite3_bind_int(statement, 2, kString);
+                BindText(statement, 3, v);
+            }
+        },
+        value);
 }
 
 int Exec(sqlite3* db, const char* sql, std::string* message) {
@@ -100,9 +142,11 @@ int QueryText(sqlite3* db, const char* sql, std::string* result, std::string* me
     return rc;
 }
 
+// The full check: unlike the quick one it also compares the keys' index with
+// the table, so a damaged index cannot hide rows from the game.
 int VerifyIntact(sqlite3* db, std::string* message) {
     std::string result;
-    const int rc = QueryText(db, "PRAGMA quick_check", &result, message);
+    const int rc = QueryText(db, "PRAGMA integrity_check(1)", &result, message);
     if (rc != SQLITE_OK || result == "ok") {
         return rc;
     }
@@ -111,7 +155,7 @@ int VerifyIntact(sqlite3* db, std::string* message) {
 }
 
 // A file is ours when it carries our id and table. A file without any schema
-// is new; anything else is treated like a corrupt file.
+// is new; anything else is treated like a damaged file.
 int ReadSchema(sqlite3* db, bool* fresh, std::string* message) {
     std::string applicationId;
     std::string objects;
@@ -168,6 +212,9 @@ int PrepareFile(sqlite3* db, std::string* message) {
     if (rc == SQLITE_OK) {
         rc = UseWal(db, message);
     }
+    if (rc == SQLITE_OK) {
+        rc = Exec(db, kWalSettings, message);
+    }
     if (rc == SQLITE_OK && fresh) {
         rc = Exec(db, kCreateSchema, message);
     }
@@ -208,13 +255,15 @@ bool ReadRow(sqlite3_stmt* row, const std::string& key, MemoryStore* cache) {
     }
 }
 
-int ReadRows(sqlite3* db, sqlite3_stmt* rows, MemoryStore* cache, std::string* problem) {
+// Reads every row that decodes into the cache; a row that does not is logged
+// and left out. Stops at the first error of the file itself.
+int ReadRows(sqlite3* db, sqlite3_stmt* rows, const fs::path& path, MemoryStore* cache, std::string* problem) {
     int rc = SQLITE_OK;
     while ((rc = sqlite3_step(rows)) == SQLITE_ROW) {
         const std::string key = ColumnText(rows, 0);
         if (!ReadRow(rows, key, cache)) {
-            *problem = fmt::format("the stored value of '{}' is damaged", key);
-            return SQLITE_CORRUPT;
+            Log::Write(fmt::format("store: the stored value of \"{}\" in {} is damaged; dropped it", Printable(key),
+                                   path.string()));
         }
     }
     if (rc != SQLITE_DONE) {
@@ -222,6 +271,18 @@ int ReadRows(sqlite3* db, sqlite3_stmt* rows, MemoryStore* cache, std::string* p
         return rc;
     }
     return SQLITE_OK;
+}
+
+// The rows of a damaged file that can still be read, found through the table
+// itself rather than through its index, which may be what is damaged.
+void Salvage(sqlite3* db, const fs::path& path, MemoryStore* salvaged) {
+    sqlite3_stmt* rows = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM player_store NOT INDEXED", -1, &rows, nullptr) ==
+        SQLITE_OK) {
+        std::string ignored;
+        ReadRows(db, rows, path, salvaged, &ignored);
+    }
+    sqlite3_finalize(rows);
 }
 
 bool CreateFolder(const fs::path& folder, std::string* failure) {
@@ -254,17 +315,26 @@ bool MoveAside(const fs::path& file, const fs::path& aside, std::string* failure
     return true;
 }
 
+long long FileSize(const fs::path& path) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    return ec ? 0 : static_cast<long long>(size);
+}
+
 }  // namespace
 
 std::unique_ptr<SqliteStore> SqliteStore::Open(const fs::path& path, std::string* error) {
     std::string failure;
     std::unique_ptr<SqliteStore> store;
+    std::unique_ptr<StoreLock> lock;
     if (path.empty()) {
         failure = "no file path given for the player store";
-    } else if (CreateFolder(path.parent_path(), &failure)) {
+    } else if (CreateFolder(path.parent_path(), &failure) && (lock = StoreLock::Acquire(path, &failure))) {
         store = OpenOrReplace(path, &failure);
     }
-    if (!store && error) {
+    if (store) {
+        store->lock_ = std::move(lock);
+    } else if (error) {
         *error = failure;
     }
     return store;
@@ -273,15 +343,22 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const fs::path& path, std::string
 std::unique_ptr<SqliteStore> SqliteStore::OpenOrReplace(const fs::path& path, std::string* failure) {
     int rc = SQLITE_OK;
     std::string problem;
-    std::unique_ptr<SqliteStore> store = TryOpen(path, &rc, &problem);
-    if (!store && IsCorruption(rc)) {
+    MemoryStore salvaged;
+    std::unique_ptr<SqliteStore> store = TryOpen(path, &rc, &problem, &salvaged);
+    if (!store && IsDamage(rc)) {
         const fs::path aside = AsidePath(path, TimeStamp());
         if (!MoveAside(path, aside, failure)) {
             return nullptr;
         }
-        Log::Write(fmt::format("store: {} could not be used ({}); moved it to {} and started a fresh store",
-                               path.string(), problem, aside.string()));
-        store = TryOpen(path, &rc, &problem);
+        const std::string damage = problem;
+        MemoryStore none;
+        store = TryOpen(path, &rc, &problem, &none);
+        if (store) {
+            store->Adopt(salvaged);
+            Log::Write(fmt::format("store: {} could not be used ({}); moved it to {}, kept the {} values that still "
+                                   "read and started a fresh store",
+                                   path.string(), damage, aside.string(), salvaged.values().size()));
+        }
     }
     if (!store) {
         *failure = fmt::format("cannot open the player store {}: {}", path.string(), problem);
@@ -289,7 +366,8 @@ std::unique_ptr<SqliteStore> SqliteStore::OpenOrReplace(const fs::path& path, st
     return store;
 }
 
-std::unique_ptr<SqliteStore> SqliteStore::TryOpen(const fs::path& path, int* rc, std::string* problem) {
+std::unique_ptr<SqliteStore> SqliteStore::TryOpen(const fs::path& path, int* rc, std::string* problem,
+                                                  MemoryStore* salvaged) {
     sqlite3* raw = nullptr;
     *rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Connection db(raw, &sqlite3_close);
@@ -302,16 +380,17 @@ std::unique_ptr<SqliteStore> SqliteStore::TryOpen(const fs::path& path, int* rc,
     // file has proved to be ours, that must not happen: a damaged store goes
     // aside with its WAL exactly as it was found.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    *rc = PrepareFile(raw, problem);
-    if (*rc != SQLITE_OK) {
-        return nullptr;
+    *rc = WalFile::IsDamaged(WithSuffix(path, "-wal"), problem) ? SQLITE_CORRUPT : PrepareFile(raw, problem);
+    std::unique_ptr<SqliteStore> store;
+    if (*rc == SQLITE_OK) {
+        store.reset(new SqliteStore(db.release(), path));
+        *rc = store->PrepareStatements(problem);
     }
-    std::unique_ptr<SqliteStore> store(new SqliteStore(db.release(), path));
-    *rc = store->PrepareStatements(problem);
     if (*rc == SQLITE_OK) {
         *rc = store->LoadCache(problem);
     }
     if (*rc != SQLITE_OK) {
+        if (IsDamage(*rc)) Salvage(store ? store->db_ : raw, path, salvaged);
         return nullptr;
     }
     sqlite3_db_config(store->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -332,6 +411,11 @@ fs::path SqliteStore::AsidePath(const fs::path& file, std::string_view stamp) {
 SqliteStore::SqliteStore(sqlite3* db, fs::path path) : db_(db), path_(std::move(path)) {}
 
 SqliteStore::~SqliteStore() {
+    std::string problem;
+    if (!pending_.empty() && !Commit(&problem)) {
+        Log::Write(fmt::format("store: {} changes could not be saved to {} before it closed and are lost ({})",
+                               pending_.size(), path_.string(), problem));
+    }
     sqlite3_finalize(upsert_);
     sqlite3_finalize(delete_);
     sqlite3_finalize(deleteAll_);
@@ -358,7 +442,7 @@ int SqliteStore::LoadCache(std::string* problem) {
     sqlite3_stmt* rows = nullptr;
     int rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM player_store", -1, &rows, nullptr);
     if (rc == SQLITE_OK) {
-        rc = ReadRows(db_, rows, &cache_, problem);
+        rc = ReadRows(db_, rows, path_, &cache_, problem);
     } else {
         *problem = sqlite3_errmsg(db_);
     }
@@ -366,12 +450,75 @@ int SqliteStore::LoadCache(std::string* problem) {
     return rc;
 }
 
-void SqliteStore::Run(sqlite3_stmt* statement) {
-    if (sqlite3_step(statement) != SQLITE_DONE) {
-        Log::Write(fmt::format("store: could not save a change to {}: {}", path_.string(), sqlite3_errmsg(db_)));
+void SqliteStore::Adopt(const MemoryStore& salvaged) {
+    BeginGroup();
+    for (const auto& [key, value] : salvaged.values()) {
+        cache_.Set(key, value);
+        pending_.Set(key, value);
     }
+    EndGroup();
+}
+
+void SqliteStore::Change() {
+    if (groupDepth_ == 0) Flush();
+}
+
+bool SqliteStore::Flush() {
+    if (pending_.empty()) return true;
+    const std::size_t count = pending_.size();
+    std::string problem;
+    if (Commit(&problem)) {
+        if (failing_) Log::Write(fmt::format("store: saved the {} pending changes to {}", count, path_.string()));
+        failing_ = false;
+        return true;
+    }
+    if (!failing_)
+        Log::Write(fmt::format("store: could not save {} changes to {} ({}); they are kept and written again later",
+                               count, path_.string(), problem));
+    failing_ = true;
+    return false;
+}
+
+bool SqliteStore::Commit(std::string* problem) {
+    if (!RoomInWal(problem)) return false;
+    if (Exec(db_, "BEGIN IMMEDIATE", problem) != SQLITE_OK) return false;
+    if (WriteChanges(problem) && Exec(db_, "COMMIT", problem) == SQLITE_OK) {
+        pending_.clear();
+        return true;
+    }
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
+bool SqliteStore::WriteChanges(std::string* problem) {
+    if (pending_.clearsAll() && !Step(deleteAll_, problem)) return false;
+    for (const auto& [key, value] : pending_.changes()) {
+        sqlite3_stmt* statement = value ? upsert_ : delete_;
+        BindText(statement, 1, key);
+        if (value) BindValue(statement, *value);
+        if (!Step(statement, problem)) return false;
+    }
+    return true;
+}
+
+bool SqliteStore::RoomInWal(std::string* problem) {
+    const fs::path wal = WithSuffix(path_, "-wal");
+    if (FileSize(wal) < kWalLimitBytes) return true;
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    const long long size = FileSize(wal);
+    if (size < kWalLimitBytes) return true;
+    *problem = fmt::format("the write-ahead log has reached {} bytes and a checkpoint cannot empty it: {}", size,
+                           sqlite3_errmsg(db_));
+    return false;
+}
+
+bool SqliteStore::Step(sqlite3_stmt* statement, std::string* problem) {
+    const int rc = sqlite3_step(statement);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    if (rc == SQLITE_DONE) return true;
+    *problem = sqlite3_errmsg(db_);
+    return false;
 }
 
 int SqliteStore::GetInt(std::string_view key, int defaultValue) const {
@@ -388,26 +535,20 @@ std::string SqliteStore::GetString(std::string_view key, std::string_view defaul
 
 void SqliteStore::SetInt(std::string_view key, int value) {
     cache_.SetInt(key, value);
-    BindText(upsert_, 1, key);
-    sqlite3_bind_int(upsert_, 2, kInt);
-    sqlite3_bind_int(upsert_, 3, value);
-    Run(upsert_);
+    pending_.Set(key, value);
+    Change();
 }
 
 void SqliteStore::SetFloat(std::string_view key, float value) {
     cache_.SetFloat(key, value);
-    BindText(upsert_, 1, key);
-    sqlite3_bind_int(upsert_, 2, kFloat);
-    sqlite3_bind_double(upsert_, 3, value);
-    Run(upsert_);
+    pending_.Set(key, value);
+    Change();
 }
 
 void SqliteStore::SetString(std::string_view key, std::string_view value) {
     cache_.SetString(key, value);
-    BindText(upsert_, 1, key);
-    sqlite3_bind_int(upsert_, 2, kString);
-    BindText(upsert_, 3, value);
-    Run(upsert_);
+    pending_.Set(key, std::string(value));
+    Change();
 }
 
 bool SqliteStore::HasKey(std::string_view key) const {
@@ -416,13 +557,20 @@ bool SqliteStore::HasKey(std::string_view key) const {
 
 void SqliteStore::DeleteKey(std::string_view key) {
     cache_.DeleteKey(key);
-    BindText(delete_, 1, key);
-    Run(delete_);
+    pending_.Delete(key);
+    Change();
 }
 
 void SqliteStore::DeleteAll() {
     cache_.DeleteAll();
-    Run(deleteAll_);
+    pending_.DeleteAll();
+    Change();
+}
+
+void SqliteStore::BeginGroup() { ++groupDepth_; }
+
+void SqliteStore::EndGroup() {
+    if (groupDepth_ > 0 && --groupDepth_ == 0) Flush();
 }
 
 }  // namespace Engine

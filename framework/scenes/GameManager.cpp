@@ -7,7 +7,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/core/SaturatingInt.h"
 #include "engine/store/PlayerStore.h"
+#include "engine/store/StoreTransaction.h"
 #include "framework/core/EditorGameSettings.h"
 #include "framework/core/LevelInitializableCheck.h"
 #include "framework/scenes/SceneLoadCheck.h"
@@ -38,6 +40,7 @@ void GameManager::LoadLevel(Events::EventArgs*) {
 }
 
 void GameManager::LevelLoaded(Events::EventArgs* args) {
+    winStored = false;
     MainManager* hub = MainManager::Instance();
     if (const auto* loaded = dynamic_cast<const Events::LevelLoadedArgs*>(args)) {
         if (!loaded->useManagerSceneLightSettings) {
@@ -64,10 +67,27 @@ void GameManager::StartGame(Events::EventArgs*) {
 }
 
 void GameManager::LevelSuccess(Events::EventArgs*) {
+    if (winStored) {
+        winStored = false;
+        return;
+    }
+    AdvanceProgress();
+}
+
+void GameManager::StoreWin() {
+    if (winStored) return;
+    AdvanceProgress();
+    winStored = true;
+}
+
+// "Level" and "LevelList" go in one commit: a crash between them would keep
+// the new index with the old order and replay a whole pass.
+void GameManager::AdvanceProgress() {
     // A replayed level was won before: the player's place stays where it is.
     if (SceneLoadCheck::ReplayInProgress()) return;
     Engine::PlayerStore& store = Engine::World::Current().store();
-    const int level = store.GetInt("Level", 0) + 1;
+    Engine::StoreTransaction transaction(store);
+    const int level = Engine::SaturatingAdd(store.GetInt("Level", 0), 1);
     store.SetInt("Level", level);
 
     // An unreadable order counts as empty; the level manager rebuilds it at

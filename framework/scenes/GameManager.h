@@ -26,8 +26,14 @@ public:
     // scene through its LevelInitializableCheck.
     void LevelLoaded(Events::EventArgs* args);
     // Adds one to the stored "Level" and, at the end of a pass, stores a new
-    // order of the loop levels (shuffled if asked).
+    // order of the loop levels (shuffled if asked), both in one commit;
+    // unless StoreWin has stored this level's win already.
     void LevelSuccess(Events::EventArgs* args);
+    // Stores the win of the level being played the moment it is decided,
+    // before any reward is paid, so that no quit or crash can keep a reward
+    // with the level not won. The LevelSuccess that ends the win then
+    // stores nothing more.
+    void StoreWin();
     // Raises LevelStart once, on the first hold.
     void StartGame(Events::EventArgs* args);
     // 0 .. totalLevelCount-1.
@@ -35,10 +41,13 @@ public:
 
 private:
     bool IsEndOfPass(int level, int listLength) const;
+    void AdvanceProgress();
 
     int tutorialLevelCount = 0;
     int totalLevelCount = 0;
     bool shuffle = false;
+    // Set by StoreWin until the LevelSuccess of that win or the next load.
+    bool winStored = false;
 };
 
 }  // namespace Zu::Managers

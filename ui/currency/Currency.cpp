@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/SaturatingInt.h"
 #include "engine/core/World.h"
 #include "engine/store/PlayerStore.h"
 #include "framework/core/MainManager.h"
@@ -28,12 +29,12 @@ void Currency::Initialize(int cId) {
 }
 
 void Currency::Earn(int earningsAmount) {
-    currencyAmount += earningsAmount;
+    currencyAmount = Engine::SaturatingAdd(currencyAmount, earningsAmount);
     SetPlayerPref();
 }
 
 void Currency::Spend(int spentAmount) {
-    currencyAmount -= spentAmount;
+    currencyAmount = Engine::SaturatingSubtract(currencyAmount, spentAmount);
     SetPlayerPref();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/SaturatingInt.h"
 #include "engine/core/World.h"
 #include "engine/store/PlayerStore.h"
 #include "engine/ui/Text.h"
@@ -15,7 +16,7 @@ void FailPanel::Appear(Events::EventArgs* eventArgs) {
     // A replay pays nothing, so replays cannot be farmed.
     if (!SceneLoadCheck::ReplayInProgress()) Events::EventRunner::EarnCurrency(0, kCoinReward, false);
     // "Level" still holds the lost level's index.
-    levelText->SetMessage("panel.level", {std::to_string(Engine::World::Current().store().GetInt("Level", 0) + 1)});
+    levelText->SetMessage("panel.level", {std::to_string(Engine::SaturatingAdd(Engine::World::Current().store().GetInt("Level", 0), 1))});
 }
 
 void FailPanel::HandleRestartButton() {

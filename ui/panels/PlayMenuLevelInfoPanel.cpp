@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/SaturatingInt.h"
 #include "engine/core/World.h"
 #include "engine/store/PlayerStore.h"
 #include "engine/tween/Tweens.h"
@@ -15,7 +16,7 @@ namespace Zu::Managers::Menu {
 void PlayMenuLevelInfoPanel::Initialize() { PanelManager::Initialize(); }
 
 void PlayMenuLevelInfoPanel::Appear(Events::EventArgs* eventArgs) {
-    LevelText->SetMessage("card.level", {std::to_string(Engine::World::Current().store().GetInt("Level", 0) + 1)});
+    LevelText->SetMessage("card.level", {std::to_string(Engine::SaturatingAdd(Engine::World::Current().store().GetInt("Level", 0), 1))});
     PanelManager::Appear(eventArgs);
     PunchCard(kPunch);
     if (map) map->Show();

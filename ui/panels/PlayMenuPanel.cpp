@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/SaturatingInt.h"
 #include "engine/core/World.h"
 #include "engine/store/PlayerStore.h"
 #include "engine/ui/Text.h"
@@ -11,7 +12,7 @@ namespace Zu::Managers::Menu {
 
 void PlayMenuPanel::Initialize() {
     LevelButtonText->SetMessage("menu.levelButton",
-                                {std::to_string(Engine::World::Current().store().GetInt("Level", 0) + 1)});
+                                {std::to_string(Engine::SaturatingAdd(Engine::World::Current().store().GetInt("Level", 0), 1))});
 }
 
 void PlayMenuPanel::LevelButtonClick() { PlayMenuLevelInfoPanel->Appear(nullptr); }

@@ -248,15 +248,22 @@ TEST_F(SqliteStoreTest, AnotherProgramsDatabaseIsMovedAsideUntouched) {
     ExpectRecoveredFrom(original);
 }
 
-TEST_F(SqliteStoreTest, AStoreWithAnUnreadableValueIsMovedAside) {
+TEST_F(SqliteStoreTest, AnUnreadableValueIsDroppedAndLoggedAndEveryOtherValueKept) {
     {
         auto store = Open();
         store->SetInt("Level", 3);
+        store->SetInt("Currency0", 250);
+        store->SetString("LevelList", R"({"levels":[0,1,2]})");
     }
     // An integer row whose value is text cannot be one we wrote.
     ExecSql(file, "UPDATE player_store SET value = 'three' WHERE key = 'Level';");
-    const std::string original = ReadBytes(file);
-    ExpectRecoveredFrom(original);
+    auto store = Open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_FALSE(store->HasKey("Level"));
+    EXPECT_EQ(store->GetInt("Currency0"), 250);
+    EXPECT_EQ(store->GetString("LevelList"), R"({"levels":[0,1,2]})");
+    EXPECT_TRUE(log.HasLineContaining("the stored value of \"Level\""));
+    EXPECT_TRUE(AsideFiles().empty()) << "one bad row is no reason to set the file aside";
 }
 
 TEST_F(SqliteStoreTest, TheWalOfADamagedFileGoesAsideWithIt) {
@@ -301,7 +308,7 @@ TEST_F(SqliteStoreTest, AsidePathsNeverReuseAName) {
 
 // Another program holding the write lock makes a write fail: the failure is
 // logged, the value holds for this session, and later writes work again.
-TEST_F(SqliteStoreTest, AFailedWriteIsLoggedAndTheNextOneWorks) {
+TEST_F(SqliteStoreTest, AFailedWriteIsLoggedKeptAndWrittenWithTheNextOne) {
     auto store = Open();
     ASSERT_NE(store, nullptr);
     store->SetInt("Level", 1);
@@ -310,16 +317,18 @@ TEST_F(SqliteStoreTest, AFailedWriteIsLoggedAndTheNextOneWorks) {
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     store->SetInt("Level", 2);
-    EXPECT_TRUE(log.HasLineContaining("could not save a change"));
+    EXPECT_TRUE(log.HasLineContaining("could not save 1 changes"));
     EXPECT_EQ(store->GetInt("Level"), 2);
+    EXPECT_EQ(store->PendingCount(), 1u);
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
 
-    store->SetInt("Level", 3);
     store->SetString("LevelList", "[1,0]");
+    EXPECT_EQ(store->PendingCount(), 0u);
+    EXPECT_TRUE(log.HasLineContaining("saved the 2 pending changes"));
     store.reset();
     store = Open();
-    EXPECT_EQ(store->GetInt("Level"), 3);
+    EXPECT_EQ(store->GetInt("Level"), 2) << "the failed write was not dropped";
     EXPECT_EQ(store->GetString("LevelList"), "[1,0]");
 }
 

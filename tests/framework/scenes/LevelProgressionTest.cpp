@@ -168,6 +168,8 @@ TEST_F(LevelFlow, TheStoredProgressSurvivesANewRunOnTheSameStoreFile) {
     ASSERT_EQ(Store().GetInt("Level"), 4);
     ASSERT_EQ(StoredList(), R"({"levels":[1,2,3]})");
 
+    // The first run quits before the second starts: one copy at a time.
+    NewRun(std::make_unique<Engine::MemoryStore>());
     NewRun(Engine::SqliteStore::Open(file, &error));
     log.Clear();
     BootAndSettle();

@@ -107,13 +107,22 @@ TEST_F(WebStoreTest, EntriesThatDoNotDecodeAreSkippedWithALineAndLeftAlone) {
     EXPECT_EQ(storage.entries().at("twirl/Kind"), "x:1") << "kept until the game writes that key";
 }
 
-TEST_F(WebStoreTest, ARefusedWriteIsLoggedAndHoldsForThisPage) {
+TEST_F(WebStoreTest, ARefusedWriteIsLoggedHoldsAndIsWrittenOnceTheBrowserTakesIt) {
     auto store = Load();
     storage.SetRefusing(true);
     store->SetInt("Currency0", 80);
-    EXPECT_TRUE(log.HasLine("Store: the browser refused to keep \"Currency0\"; it holds until the page closes"));
+    store->SetInt("Level", 2);
+    EXPECT_EQ(log.CountContaining("the browser refused to keep"), 1u) << "one line for the outage, not one per write";
     EXPECT_EQ(store->GetInt("Currency0"), 80);
-    EXPECT_FALSE(Load()->HasKey("Currency0")) << "not kept in the browser";
+    EXPECT_FALSE(Load()->HasKey("Currency0")) << "not kept in the browser yet";
+    EXPECT_FALSE(store->Flush());
+
+    storage.SetRefusing(false);
+    EXPECT_TRUE(store->Flush());
+    EXPECT_TRUE(log.HasLine("Store: the browser took the changes it had refused"));
+    auto reloaded = Load();
+    EXPECT_EQ(reloaded->GetInt("Currency0"), 80);
+    EXPECT_EQ(reloaded->GetInt("Level"), 2);
 }
 
 TEST_F(WebStoreTest, DeleteAllLeavesOtherPagesEntries) {
