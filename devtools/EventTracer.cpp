@@ -7,6 +7,7 @@
 #include "authoring/ContentValues.h"
 #include "board/Node.h"
 #include "devtools/EventTypeNames.h"
+#include "engine/core/Printable.h"
 #include "engine/core/World.h"
 #include "framework/events/BoolArgs.h"
 #include "framework/events/CurrencyArgs.h"
@@ -90,13 +91,14 @@ std::string EventTracer::EventLine(EventTypes type, EventArgs* args) {
     Json line = Stamp();
     line["event"] = EventTypeNames::Name(type);
     if (args) line["args"] = RecordOf(args);
-    return line.dump();
+    return line.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::string EventTracer::LogLine(std::string_view text) {
     Json line = Stamp();
-    line["log"] = text;
-    return line.dump();
+    // Paths in log lines need not be UTF-8; JSON text must be.
+    line["log"] = Engine::ValidUtf8(text);
+    return line.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 void EventTracer::Raised(EventTypes type, EventArgs* args) {

@@ -35,6 +35,11 @@ public:
 
     void StopOn(Zu::Managers::Events::EventTypes type) { stopEvent = type; }
     bool StopRequested() const { return stopRequested; }
+    // Puts the lines written so far in the file, so a crash loses at most
+    // the frame it happens in; called once per frame.
+    void Flush() const {
+        if (out) out->flush();
+    }
 
     // One trace line for a raise (without the line break).
     static std::string EventLine(Zu::Managers::Events::EventTypes type, Zu::Managers::Events::EventArgs* args);

@@ -10,4 +10,8 @@ namespace Engine {
 // escapes (\n, \t, \\, \x00, \xff). The result never holds a NUL.
 std::string Printable(std::string_view text);
 
+// Text made valid UTF-8 for formats that escape the rest themselves (JSON):
+// only the bytes that are not part of valid UTF-8 become \xNN escapes.
+std::string ValidUtf8(std::string_view text);
+
 }  // namespace Engine

@@ -501,14 +501,18 @@ bool SqliteStore::WriteChanges(std::string* problem) {
     return true;
 }
 
+// A passive checkpoint never waits: it copies what no reader still needs.
+// While everything in the log has been copied, the next commit starts the
+// log over from its beginning; otherwise it would only grow.
 bool SqliteStore::RoomInWal(std::string* problem) {
-    const fs::path wal = WithSuffix(path_, "-wal");
-    if (FileSize(wal) < kWalLimitBytes) return true;
-    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    const long long size = FileSize(wal);
+    const long long size = FileSize(WithSuffix(path_, "-wal"));
     if (size < kWalLimitBytes) return true;
-    *problem = fmt::format("the write-ahead log has reached {} bytes and a checkpoint cannot empty it: {}", size,
-                           sqlite3_errmsg(db_));
+    int frames = 0;
+    int copied = 0;
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied);
+    if (rc == SQLITE_OK && frames == copied) return true;
+    *problem = fmt::format("the write-ahead log has reached {} bytes and a checkpoint cannot empty it ({})", size,
+                           rc == SQLITE_OK ? "another program is still reading it" : sqlite3_errmsg(db_));
     return false;
 }
 
