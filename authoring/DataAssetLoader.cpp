@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "authoring/ContentValues.h"
+#include "authoring/GameStoreKeys.h"
 #include "authoring/HudSprites.h"
 #include "authoring/LevelFileLoader.h"
 #include "authoring/LookMaterial.h"
@@ -114,6 +115,8 @@ SpecialSkillData SpecialSkillOf(const ContentNode& node) {
     skill.TargetSpecialCandyPoolID = node.Enum("TargetSpecialCandyPoolID", kFormations);
     skill.Name = node.String("Name");
     if (skill.Name.empty()) node.Member("Name", "").Fail("expected a store key, not an empty string");
+    if (GameStoreKeys::IsTaken(skill.Name))
+        node.Member("Name", "").Fail("expected a store key the game does not use for itself (\"" + skill.Name + "\" is)");
     skill.LockLevel = node.Int("LockLevel", 1, 10000);
     skill.Price = node.Int("Price", 0, 1000000);
     return skill;
@@ -296,8 +299,9 @@ void DataAssetLoader::ReadSettings(const ContentNode& root, Zu::Managers::Player
     const auto nameOf = [&names](const ContentNode& entry) {
         entry.ExpectOnlyMembers({"PrefName", "DefaultValue"});
         const std::string name = entry.String("PrefName");
-        if (name.empty() || !names.insert(name).second)
-            entry.Member("PrefName", "").Fail("expected a store key that is not empty and not used before");
+        if (name.empty() || !names.insert(name).second || GameStoreKeys::IsTaken(name))
+            entry.Member("PrefName", "").Fail(
+                "expected a store key that is not empty, not used before and not one the game uses for itself");
         return name;
     };
     const ContentNode strings = root.Array("StringPrefs");

@@ -45,7 +45,9 @@ public:
         if (!Tag(&bytes_[0], "RIFF") || !Tag(&bytes_[8], "WAVE")) Fail("not a RIFF/WAVE file");
         bool haveFormat = false;
         Format format;
-        for (std::size_t at = 12; bytes_.size() - at >= 8;) {
+        // A chunk's odd size is padded to even; the padding of the last chunk may
+        // be missing, so "at" can pass the end by one.
+        for (std::size_t at = 12; at <= bytes_.size() && bytes_.size() - at >= 8;) {
             const std::uint8_t* head = &bytes_[at];
             const std::uint32_t size = U32(head + 4);
             const std::size_t body = at + 8;

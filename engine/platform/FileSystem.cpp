@@ -29,7 +29,15 @@ bool FileSystem::ReadText(const std::filesystem::path& path, std::string* text, 
     text->clear();
     char buffer[4096];
     std::size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text->append(buffer, read);
+    while ((read = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+        text->append(buffer, read);
+        if (text->size() > kMaxTextBytes) {
+            *error = "is larger than " + std::to_string(kMaxTextBytes >> 20) + " MiB, more than any content file "
+                     "or script holds";
+            text->clear();
+            return false;
+        }
+    }
     if (std::ferror(file.get())) {
         *error = "read failed";
         return false;

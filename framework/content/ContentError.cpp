@@ -1,5 +1,7 @@
 #include "framework/content/ContentError.h"
 
+#include "engine/core/Printable.h"
+
 #include <utility>
 
 namespace Zu::Data {
@@ -12,7 +14,11 @@ ContentError::ContentError(std::string file, std::string pointer, std::string ex
 
 std::string ContentError::Message(const std::string& file, const std::string& pointer,
                                   const std::string& expected) {
-    return pointer.empty() ? file + ": " + expected : file + ": " + pointer + ": " + expected;
+    // Names come from outside (a file name, a member of the file): printed
+    // escaped, a NUL or a line break in one cannot cut or split the line.
+    const std::string where = Engine::Printable(file) + ": ";
+    return pointer.empty() ? where + Engine::Printable(expected)
+                           : where + Engine::Printable(pointer) + ": " + Engine::Printable(expected);
 }
 
 }  // namespace Zu::Data

@@ -13,6 +13,12 @@ namespace Zu::Data {
 
 namespace {
 
+// The parser's text without its "[json.exception....] " tag.
+std::string Reason(std::string_view what) {
+    const std::size_t tag = what.starts_with("[json.exception.") ? what.find("] ") : std::string_view::npos;
+    return std::string(tag == std::string_view::npos ? what : what.substr(tag + 2));
+}
+
 // "at line 3, column 5 (<the parser's description>)" for a parse error at
 // byte (1-based, as the parser counts; its own column is off after a line
 // break, so both are counted here).
@@ -27,7 +33,7 @@ std::string WhereAndWhy(std::string_view text, const nlohmann::json::parse_error
     const std::size_t position = why.find("column ");
     const std::size_t reason = position == std::string::npos ? std::string::npos : why.find(": ", position);
     if (reason != std::string::npos) why = why.substr(reason + 2);
-    return "at line " + std::to_string(line) + ", column " + std::to_string(column) + " (" + why + ")";
+    return "at line " + std::to_string(line) + ", column " + std::to_string(column) + " (" + Reason(why) + ")";
 }
 
 }  // namespace
@@ -54,6 +60,10 @@ ContentFile ContentFile::Parse(std::string_view text, std::string file) {
         return ContentFile(std::make_unique<const std::string>(std::move(file)), std::move(json));
     } catch (const nlohmann::json::parse_error& error) {
         throw ContentError(std::move(file), "", "expected valid JSON " + WhereAndWhy(text, error));
+    } catch (const nlohmann::json::exception& error) {
+        // A number beyond a double's range and the parser's other kinds of
+        // failure carry no position.
+        throw ContentError(std::move(file), "", "expected valid JSON (" + Reason(error.what()) + ")");
     }
 }
 

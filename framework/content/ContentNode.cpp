@@ -1,5 +1,6 @@
 #include "framework/content/ContentNode.h"
 
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -87,7 +88,10 @@ int ContentNode::AsInt(int min, int max) const {
 
 float ContentNode::AsFloat() const {
     if (!value->is_number()) Fail(kNumber);
-    return value->get<float>();
+    // A double beyond a float's range has no float to become.
+    const double number = value->get<double>();
+    if (!(std::fabs(number) <= std::numeric_limits<float>::max())) Fail(kNumber + " within a float's range");
+    return static_cast<float>(number);
 }
 
 bool ContentNode::AsBool() const {
@@ -95,8 +99,11 @@ bool ContentNode::AsBool() const {
     return value->get<bool>();
 }
 
+// No name, path or text of the game's content holds a NUL; one would cut
+// the name wherever it is passed on as a C string (a file's path).
 std::string ContentNode::AsString() const {
     if (!IsString()) Fail(kString);
+    if (StringView().find('\0') != std::string_view::npos) Fail(kString + " without NUL characters");
     return std::string(StringView());
 }
 
