@@ -14,7 +14,7 @@ namespace Engine {
 
 namespace {
 
-constexpr std::string_view kJournalHeader = "twirl-journal 1\n";
+constexpr std::string_view kJournalHeader = "twirl-journal 1 ";
 
 std::string EntryName(std::string_view key) { return std::string(WebStore::kPrefix) + std::string(key); }
 
