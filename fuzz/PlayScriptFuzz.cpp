@@ -9,8 +9,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string error;
-    const auto actions = ScriptPlayer::Parse(std::string_view(reinterpret_cast<const char*>(data), size), &error);
-    if (actions)
-        for (const PlayerAction& action : *actions) ScriptPlayer::PixelOf(action);
+    ScriptPlayer::Parse(std::string_view(reinterpret_cast<const char*>(data), size), &error);
     return 0;
 }

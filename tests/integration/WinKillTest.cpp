@@ -1,6 +1,5 @@
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -142,15 +141,9 @@ protected:
             if (n <= 0) break;
             got += static_cast<std::size_t>(n);
         }
-        // The game writes a trace line every few microseconds while it runs:
-        // once the pipe has not grown for a while, it is blocked on its next
-        // trace write.
-        int queued = -1;
-        for (int still = 0, waited = 0; still < 30 && waited < 5000; ++waited) {
-            int now = 0;
-            ioctl(pipe, FIONREAD, &now);
-            still = now == queued ? still + 1 : 0;
-            queued = now;
+        // The game is then blocked writing its trace into the full pipe.
+        const fs::path wchan = "/proc/" + std::to_string(child) + "/wchan";
+        for (int waited = 0; waited < 5000 && ReadBytes(wchan).find("pipe_write") == std::string::npos; ++waited) {
             if (waitpid(child, nullptr, WNOHANG) == child) break;
             usleep(1000);
         }
