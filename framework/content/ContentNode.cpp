@@ -71,6 +71,9 @@ ContentNode ContentNode::AsObject() const {
 
 ContentNode ContentNode::AsArray() const {
     if (!value->is_array()) Fail(kArray);
+    if (value->size() > kMaxElements)
+        Fail(kArray + " of at most " + std::to_string(kMaxElements) + " elements (found " +
+             std::to_string(value->size()) + ")");
     return *this;
 }
 

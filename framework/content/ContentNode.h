@@ -20,6 +20,10 @@ namespace Zu::Data {
 // int; a float accepts any number.
 class ContentNode {
 public:
+    // No list of the game's content comes near this; a file with a longer
+    // one is refused before anything is built from it.
+    static constexpr std::size_t kMaxElements = 256;
+
     ContentNode(const nlohmann::json& value, const std::string& file, std::string pointer);
 
     const std::string& Pointer() const { return pointer; }

@@ -153,6 +153,17 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"misspelt member", R"({"MoveCount": 3, "Movecount": 3})",
                "/Movecount: expected no such member (known: MoveCount, ColorCount, NodeDistance, Tutorial, Name, "
                "Kind, TaskInfos)"},
+        Broken{"a number beyond a double", With("ColorCount", "1e309"),
+               "expected valid JSON (number overflow parsing '1e309')"},
+        Broken{"a number beyond a float", With("NodeDistance", "1e39"),
+               "/NodeDistance: expected a number within a float's range"},
+        Broken{"a NUL in a text", With("Name", "\"Th\\u0000ree\""), "/Name: expected a string without NUL characters"},
+        Broken{"too many elements", With("TaskInfos", "[" + std::string(256 * 4, ' ') + "1" + [] {
+                   std::string more;
+                   for (int i = 0; i < 256; ++i) more += ",1";
+                   return more;
+               }() + "]"),
+               "/TaskInfos: expected an array of at most 256 elements (found 257)"},
         Broken{"escaped pointer", R"({"a/b~c": 1})",
                "/a~1b~0c: expected no such member (known: MoveCount, ColorCount, NodeDistance, Tutorial, Name, "
                "Kind, TaskInfos)"}),
