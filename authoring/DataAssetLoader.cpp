@@ -130,7 +130,10 @@ std::shared_ptr<Engine::Sprite> DrawSprite(const ContentNode& node, const glm::v
         const ContentNode size = node.Array("size");
         if (size.Size() != 2) size.Fail("expected a size: two numbers");
         const glm::vec2 extent(size.At(0).AsFloat(), size.At(1).AsFloat());
-        if (!(extent.x > 0.0f && extent.y > 0.0f)) size.Fail("expected a size: two numbers above 0");
+        // Drawn in pixels: beyond a large texture it is no size to draw.
+        constexpr float kLargest = 4096.0f;
+        if (!(extent.x > 0.0f && extent.y > 0.0f && extent.x <= kLargest && extent.y <= kLargest))
+            size.Fail("expected a size: two numbers above 0 and at most 4096");
         const float radius = ContentValues::FloatIn(node, "radius", 0.0f, std::min(extent.x, extent.y) * 0.5f);
         return UiSprites::RoundedRect(extent, radius);
     }

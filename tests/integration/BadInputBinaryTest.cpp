@@ -79,6 +79,11 @@ std::vector<BadContent> Cases() {
              WriteBytes(a / "levels/Level2.json", text);
          },
          "levels/Level2.json", "larger than"},
+        {"a sprite far larger than any texture",
+         [](const fs::path& a) {
+             Edit(a / "data/asset_registry.json", "\"size\": [128, 128]", "\"size\": [8.9e34, 128]");
+         },
+         "data/asset_registry.json", "at most 4096"},
         {"bytes that are not UTF-8 in a string",
          [](const fs::path& a) { Edit(a / "data/skills.json", "BombSkill", "Bomb\xff\xfeSkill"); }, "data/skills.json",
          "valid JSON"},
