@@ -299,6 +299,27 @@ test('the browser build plays on a phone and keeps its progress', async (t) => {
     await until('the sound back', async () => (await state(page)).audio === 'running', 10);
   });
 
+  await t.test('a change the browser refused is written when the page goes', async () => {
+    await tapElement(page, 'SettingsButton');
+    const toggle = await until('the vibration switch', () => page.evaluate(() => Module.twirlPoint('VibrationToggle')));
+    await page.waitForTimeout(500);  // the overlay's fade-in
+    await page.evaluate(() => {
+      window.twirlSetItem = Storage.prototype.setItem;
+      Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+    });
+    await page.touchscreen.tap(toggle.x, toggle.y);
+    await page.waitForTimeout(500);
+    // Hidden, no frame runs, so no retry writes it; the hiding's own try is refused too.
+    await setHidden(page, true);
+    await page.evaluate(() => { Storage.prototype.setItem = window.twirlSetItem; });
+    assert.equal(await page.evaluate(() => localStorage.getItem('twirl/VibrationState')), 'i:1', 'refused');
+    await page.evaluate(() => dispatchEvent(new PageTransitionEvent('pagehide', { persisted: true })));
+    assert.equal(await page.evaluate(() => localStorage.getItem('twirl/VibrationState')), 'i:0', 'written at pagehide');
+    await page.evaluate(() => dispatchEvent(new PageTransitionEvent('pageshow', { persisted: true })));
+    await setHidden(page, false);
+    await flipVibration(page, true);
+  });
+
   await t.test('the level and coins that a finished level stored survive a reload', async (step) => {
     await playToTheEnd(page);
     const ended = await state(page);
@@ -338,7 +359,7 @@ test('the browser build plays on a phone and keeps its progress', async (t) => {
     const menu = waitForMenu(page);
     await page.reload();
     await menu;
-    await until('the new build\'s copy alone', async () => (await cacheNames()).join() === 'twirl-next-build', 30);
+    await until('the new build\'s copy alone', async () => (await cacheNames()).join() === 'twirl-next-build');
     // The visit after runs from it.
     const again = waitForMenu(page);
     await page.reload();

@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlApi.h"
+#include "engine/store/PlayerStore.h"
 #include "engine/time/Time.h"
 
 // In the page: the canvas's place and CSS size in the viewport, and the
@@ -24,9 +25,18 @@ EM_JS(void, twirl_canvas_layout, (const char* selector, double* out), {
     for (let i = 0; i < values.length; ++i) HEAPF64[(out >> 3) + i] = values[i];
 });
 
+// Calls twirl_page_hide when the page goes away (closed, navigated from, or
+// put in the back-forward cache).
+EM_JS(void, twirl_listen_page_hide, (), {
+    addEventListener('pagehide', () => _twirl_page_hide());
+});
+
 namespace {
 
 constexpr unsigned short kLeftButton = 0;
+
+// The backend whose store pagehide flushes (one page, one backend).
+Engine::WebBackend* pageBackend = nullptr;
 
 glm::vec2 ClientOf(const EmscriptenMouseEvent& event) {
     return {static_cast<float>(event.clientX), static_cast<float>(event.clientY)};
@@ -53,11 +63,14 @@ WebBackend::WebBackend(World& world, std::string selector)
     CanvasPass::Install(*renderer_);
     ListenToPointer();
     emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
+    pageBackend = this;
+    twirl_listen_page_hide();
     EmscriptenVisibilityChangeEvent visibility;
     if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS) hidden_ = visibility.hidden;
 }
 
 WebBackend::~WebBackend() {
+    if (pageBackend == this) pageBackend = nullptr;
     emscripten_html5_remove_all_event_listeners();
     audio_.reset();
     renderer_.reset();
@@ -140,10 +153,16 @@ void WebBackend::SetHidden(bool hidden) {
     Log::Write(hidden ? "Page hidden: paused" : "Page shown: resumed");
     if (hidden) {
         if (audio_) OpenAlAudioBackend::Suspend();
+        // A phone may end a hidden page without a pagehide.
+        FlushStore();
         return;
     }
     pacer_.Restart();
     if (audio_) OpenAlAudioBackend::ResumeAfterGesture();
+}
+
+void WebBackend::FlushStore() {
+    if (!world_.store().Flush()) Log::Write("Store: changes still pending as the page goes");
 }
 
 void WebBackend::OnGesture() {
@@ -189,3 +208,7 @@ void WebBackend::Present(World&) {
 }
 
 }  // namespace Engine
+
+extern "C" EMSCRIPTEN_KEEPALIVE void twirl_page_hide() {
+    if (pageBackend) pageBackend->FlushStore();
+}

@@ -29,7 +29,8 @@ class Renderer;
 // A hidden page (another tab or app, the screen off) is paused as an app
 // losing focus is: no frame is due, so game time and real time in the game
 // stand still, and the sound is suspended; shown again, it resumes where it
-// was, the hidden time left out.
+// was, the hidden time left out. Hiding and pagehide (the page closed or
+// left) both write the store's pending changes, so none is lost.
 //
 // The page lays the canvas out; this never changes its CSS size.
 class WebBackend final : public Backend {
@@ -47,6 +48,8 @@ public:
     // never while the page is hidden.
     bool FrameDue();
     bool paused() const { return hidden_; }
+    // Writes what the store still holds back (a write the browser refused).
+    void FlushStore();
 
     bool PollEvents(World& world) override;
     float NextFrameDelta() override { return pacer_.frameSeconds(); }
