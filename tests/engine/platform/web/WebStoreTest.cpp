@@ -6,6 +6,8 @@
 
 #include "engine/platform/web/MemoryWebStorage.h"
 #include "engine/platform/web/WebStore.h"
+#include "engine/store/PendingChanges.h"
+#include "engine/store/StoreTransaction.h"
 #include "tests/support/LogCapture.h"
 
 using Engine::MemoryWebStorage;
@@ -134,4 +136,44 @@ TEST_F(WebStoreTest, DeleteAllLeavesOtherPagesEntries) {
     EXPECT_FALSE(store->HasKey("Level"));
     EXPECT_EQ(storage.entries().size(), 1u);
     EXPECT_EQ(storage.entries().count("other/Level"), 1u);
+}
+
+TEST_F(WebStoreTest, AGroupIsWrittenAfterItEndsAndLeavesNoJournal) {
+    auto store = Load();
+    const int before = storage.changes();
+    {
+        Engine::StoreTransaction transaction(*store);
+        store->SetInt("Level", 10);
+        store->SetString("LevelList", R"({"levels":[3,4]})");
+        EXPECT_EQ(storage.changes(), before) << "nothing reaches the browser inside the group";
+    }
+    EXPECT_EQ(Entry("Level"), "i:10");
+    EXPECT_EQ(Entry("LevelList"), R"(s:{"levels":[3,4]})");
+    EXPECT_EQ(storage.entries().count(std::string(WebStore::kJournal)), 0u);
+}
+
+// The page closed after the group's journal was written and before all its
+// entries were: the next load finishes the group.
+TEST_F(WebStoreTest, AnUnfinishedGroupIsFinishedAtTheNextLoad) {
+    storage.Write("twirl/Level", "i:9");
+    storage.Write("twirl/Currency0", "i:500");
+    Engine::PendingChanges group;
+    group.Set("Level", 10);
+    group.Set("LevelList", std::string(R"({"levels":[3,4]})"));
+    group.Delete("Currency0");
+    storage.Write(WebStore::kJournal, WebStore::EncodeJournal(group));
+    auto store = Load();
+    EXPECT_EQ(store->GetInt("Level"), 10);
+    EXPECT_EQ(store->GetString("LevelList"), R"({"levels":[3,4]})");
+    EXPECT_FALSE(store->HasKey("Currency0"));
+    EXPECT_EQ(storage.entries().count(std::string(WebStore::kJournal)), 0u);
+}
+
+TEST_F(WebStoreTest, AJournalThatDoesNotReadIsDroppedWithALine) {
+    storage.Write("twirl/Level", "i:9");
+    storage.Write(WebStore::kJournal, "twirl-journal 1 05:Level");
+    auto store = Load();
+    EXPECT_EQ(store->GetInt("Level"), 9);
+    EXPECT_TRUE(log.HasLineContaining("unfinished group of changes cannot be read"));
+    EXPECT_EQ(storage.entries().count(std::string(WebStore::kJournal)), 0u);
 }
