@@ -64,6 +64,9 @@ public:
 
     long moves = 0;
     int wins = 0;
+    // From the start of the win sequence to its LevelSuccess: the win is
+    // already stored, so "Level" may be one ahead of the wins counted.
+    bool winUnderWay = false;
     long coins = 0;     // currency 0 earned less spent
     int lastLevel = -1;  // the highest stored level a level started at
     bool levelEnded = false;  // a LevelFinish or LevelRestart in the last read
@@ -75,7 +78,11 @@ private:
     void Take(const nlohmann::json& line) {
         const std::string event = line.value("event", "");
         if (event == "PlayerMove") ++moves;
-        if (event == "LevelSuccess") ++wins;
+        if (event == "WinGameAndRewardedStart") winUnderWay = true;
+        if (event == "LevelSuccess") {
+            ++wins;
+            winUnderWay = false;
+        }
         if (event == "LevelFinish" || event == "LevelRestart") levelEnded = betweenScenes = true;
         if (event == "LevelLoaded") betweenScenes = false;
         if (event == "LevelStart") lastLevel = std::max(lastLevel, line["args"]["value"].get<int>());
@@ -151,7 +158,7 @@ protected:
         if (level < storedLevel || coins < storedCoins)
             broken.push_back(fmt::format("the store went down: Level {} -> {}, Currency0 {} -> {}", storedLevel, level,
                                          storedCoins, coins));
-        if (level != ledger.wins)
+        if (level != ledger.wins && !(ledger.winUnderWay && level == ledger.wins + 1))
             broken.push_back(fmt::format("stored Level {} after {} LevelSuccess events", level, ledger.wins));
         if (coins != ledger.coins)
             broken.push_back(fmt::format("stored Currency0 {} but the trace paid {}", coins, ledger.coins));
