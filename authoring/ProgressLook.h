@@ -18,8 +18,6 @@ struct ProgressLook {
         std::string skillBought = "skills.bought";
         std::string goalMovesCaption = "goal.moves";
         std::string hintsLabel = "settings.hints";
-        std::string mapTitle = "map.title";
-        std::string mapPlayButton = "map.play";
     };
     struct Colors {
         glm::vec4 movesWarning{0.93f, 0.26f, 0.30f, 1.0f};
