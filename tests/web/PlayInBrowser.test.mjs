@@ -282,6 +282,24 @@ test('the browser build plays on a phone and keeps its progress', async (t) => {
     assert.ok((await takeVibrations(page)).length > 0);
   });
 
+  await t.test('Escape opens the settings and closes them; the back gesture opens them and stays on the page', async () => {
+    const settingsShown = () => page.evaluate(() => Module.twirlPoint('VibrationToggle'));
+    const closesOn = async (key) => {
+      await page.waitForTimeout(1000);  // the card has come in
+      await page.keyboard.press(key);
+      await until('the settings closed', async () => !(await settingsShown()), 15);
+    };
+    await page.keyboard.press('Escape');
+    await until('the settings open', settingsShown, 15);
+    await closesOn('Escape');
+    const url = page.url();
+    await page.evaluate(() => history.back());
+    await until('the settings open', settingsShown, 15);
+    assert.equal(page.url(), url);
+    assert.equal((await state(page)).scene, 'Level');
+    await closesOn('Escape');
+  });
+
   await t.test('a hidden page stands still and is silent; shown, it goes on', async () => {
     await setHidden(page, true);
     const hidden = await state(page);

@@ -8,6 +8,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/web/WebKeyMap.h"
 #include "engine/platform/web/browser/OpenAlAudioBackend.h"
 #include "engine/render/CanvasPass.h"
 #include "engine/render/Renderer.h"
@@ -29,6 +31,17 @@ EM_JS(void, twirl_canvas_layout, (const char* selector, double* out), {
 // put in the back-forward cache).
 EM_JS(void, twirl_listen_page_hide, (), {
     addEventListener('pagehide', () => _twirl_page_hide());
+});
+
+// The back gesture: one history entry of the page's own, put back each time
+// the browser leaves it, so going back stays on the page and calls
+// twirl_back.
+EM_JS(void, twirl_listen_back, (), {
+    history.pushState({twirl : true}, "");
+    addEventListener('popstate', () => {
+        history.pushState({twirl : true}, "");
+        _twirl_back();
+    });
 });
 
 namespace {
@@ -65,6 +78,8 @@ WebBackend::WebBackend(World& world, std::string selector)
     emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
     pageBackend = this;
     twirl_listen_page_hide();
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
+    twirl_listen_back();
     EmscriptenVisibilityChangeEvent visibility;
     if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS) hidden_ = visibility.hidden;
 }
@@ -122,6 +137,15 @@ int WebBackend::OnMouse(int type, const EmscriptenMouseEvent* event, void* self)
     }
     return EM_FALSE;  // the rest of the page keeps its own mouse
 }
+
+int WebBackend::OnKey(int, const EmscriptenKeyboardEvent* event, void* self) {
+    const std::optional<Key> key = WebKeyMap::KeyOf(event->key);
+    if (!key || event->ctrlKey || event->altKey || event->metaKey) return EM_FALSE;  // the browser's own shortcuts
+    static_cast<WebBackend*>(self)->world_.input().QueueKeyDown(*key, event->shiftKey);
+    return EM_TRUE;  // no scrolling, no focus moving off the canvas
+}
+
+void WebBackend::Back() { world_.input().QueueKeyDown(Key::Back); }
 
 int WebBackend::OnTouch(int type, const EmscriptenTouchEvent* event, void* self) {
     auto& backend = *static_cast<WebBackend*>(self);
@@ -211,4 +235,8 @@ void WebBackend::Present(World&) {
 
 extern "C" EMSCRIPTEN_KEEPALIVE void twirl_page_hide() {
     if (pageBackend) pageBackend->FlushStore();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void twirl_back() {
+    if (pageBackend) pageBackend->Back();
 }

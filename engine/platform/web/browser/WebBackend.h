@@ -8,6 +8,7 @@
 #include "engine/platform/web/FramePacer.h"
 #include "engine/platform/web/WebPointer.h"
 
+struct EmscriptenKeyboardEvent;
 struct EmscriptenMouseEvent;
 struct EmscriptenTouchEvent;
 struct EmscriptenVisibilityChangeEvent;
@@ -23,7 +24,9 @@ class Renderer;
 // every frame, so rotating the phone or zooming follows); mouse and touch on
 // the canvas driving the pointer through WebPointer (touches are cancelled,
 // so the browser adds no mouse events of its own); frames paced by
-// FramePacer; and the sound output (OpenAlAudioBackend) opened inside the
+// FramePacer; the arrows, Tab, Enter, Space and Escape (WebKeyMap) and the
+// phone's back gesture (Key::Back, the page keeping one history entry of its
+// own to go back from) fed to Input as keys; and the sound output (OpenAlAudioBackend) opened inside the
 // first tap or click, as browsers require, then fed once a frame.
 //
 // A hidden page (another tab or app, the screen off) is paused as an app
@@ -59,6 +62,8 @@ public:
     // "off" until the first tap, then the browser's audio state
     // ("running", "suspended", ...).
     std::string audioState() const;
+    // The browser went back (the back gesture or button).
+    void Back();
 
 private:
     bool CreateContext();
@@ -69,6 +74,7 @@ private:
     void SetHidden(bool hidden);
     // The page's event callbacks (EM_BOOL results: true cancels the event).
     static int OnMouse(int type, const EmscriptenMouseEvent* event, void* self);
+    static int OnKey(int type, const EmscriptenKeyboardEvent* event, void* self);
     static int OnTouch(int type, const EmscriptenTouchEvent* event, void* self);
     static int OnVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
 
