@@ -352,6 +352,27 @@ test('the browser build plays on a phone and keeps its progress', async (t) => {
     assert.equal(await page.evaluate(() => localStorage.getItem('twirl/Currency0')), `i:${ended.coins}`);
   });
 
+  await t.test('a stored entry that is not valid text is dropped and the progress kept', async () => {
+    const before = await state(page);
+    await page.evaluate(() => {
+      localStorage.setItem('twirl/Broken', 'i:\uD800');
+      localStorage.setItem('twirl/\uDC00', 'i:1');
+    });
+    const dropped = page.waitForEvent('console', {
+      predicate: (m) => m.text().startsWith('twirl: dropped a stored entry'), timeout: 120000 });
+    const menu = waitForMenu(page);
+    await page.reload();
+    await dropped;
+    await menu;
+    const after = await state(page);
+    assert.equal(after.level, before.level);
+    assert.equal(after.coins, before.coins);
+    await page.evaluate(() => {
+      localStorage.removeItem('twirl/Broken');
+      localStorage.removeItem('twirl/\uDC00');
+    });
+  });
+
   await t.test('with no network a reload starts the game and a move counts', async () => {
     server.offline = true;
     await context.setOffline(true);

@@ -9,15 +9,32 @@
 #include "engine/core/Log.h"
 
 // In the page. The entries under the prefix as a JSON array of [key, text]
-// pairs, in memory from malloc; null when storage cannot be read.
+// pairs, in memory from malloc; null when storage cannot be read. An entry
+// holding a lone surrogate has no UTF-8 form: it is dropped with a console
+// line, and the others are kept.
 EM_JS(char*, twirl_storage_entries, (const char* prefix, int prefixLength), {
     try {
         const wanted = new TextDecoder().decode(HEAPU8.subarray(prefix, prefix + prefixLength));
+        const wellFormed = (text) => {
+            for (let i = 0; i < text.length; ++i) {
+                const unit = text.charCodeAt(i);
+                if (unit >= 0xDC00 && unit <= 0xDFFF) return false;
+                if (unit < 0xD800 || unit > 0xDBFF) continue;
+                const next = text.charCodeAt(++i);
+                if (!(next >= 0xDC00 && next <= 0xDFFF)) return false;
+            }
+            return true;
+        };
         const found = [];
         for (let i = 0; i < localStorage.length; ++i) {
             const key = localStorage.key(i);
             const text = key !== null && key.startsWith(wanted) ? localStorage.getItem(key) : null;
-            if (text !== null) found.push([key, text]);
+            if (text === null) continue;
+            if (!wellFormed(key) || !wellFormed(text)) {
+                console.warn('twirl: dropped a stored entry that is not valid text: ' + JSON.stringify(key));
+                continue;
+            }
+            found.push([key, text]);
         }
         const json = JSON.stringify(found);
         const size = lengthBytesUTF8(json) + 1;
