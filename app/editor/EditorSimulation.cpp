@@ -50,10 +50,10 @@ void EditorSimulation::Play() {
                 figures.strategy = strategy;
                 figures_.push_back(figures);
             }
-            SimBatchSpec spec{level_, 0, runs_, seed_, strategy, threads_};
+            SimBatchPlan plan{level_, 0, runs_, seed_, strategy, threads_};
             const std::size_t index = figures_.size() - 1;
             SimBatch::Play(
-                spec,
+                plan,
                 [this] {
                     std::shared_ptr<GameContent> content = GameBoot::LoadContent();
                     content->levels[level_ - 1] = Copy(edited_);

@@ -14,17 +14,17 @@ namespace {
 // run, and the first error.
 class BatchState {
 public:
-    BatchState(const SimBatchSpec& spec, const SimBatch::ContentMaker& makeContent, const SimBatch::RunDone& runDone,
+    BatchState(const SimBatchPlan& plan, const SimBatch::ContentMaker& makeContent, const SimBatch::RunDone& runDone,
                const std::atomic<bool>* stop)
-        : spec(spec), makeContent(makeContent), runDone(runDone), stop(stop), results(spec.runs) {}
+        : plan(plan), makeContent(makeContent), runDone(runDone), stop(stop), results(plan.runs) {}
 
     void Work() {
         // The game's log lines would drown the simulation; the sink is per thread.
         Engine::Log::SetSink([](std::string_view) {});
-        for (int index = next++; index < spec.runs && !Stopped(); index = next++) {
+        for (int index = next++; index < plan.runs && !Stopped(); index = next++) {
             try {
-                const int run = spec.firstRun + index;
-                RunResult result = LevelRun::Play(makeContent(), spec.level, run, spec.seed, spec.strategy);
+                const int run = plan.firstRun + index;
+                RunResult result = LevelRun::Play(makeContent(), plan.level, run, plan.seed, plan.strategy);
                 results[index] = result;
                 if (runDone) runDone(run, result);
             } catch (...) {
@@ -52,7 +52,7 @@ private:
         failed = true;
     }
 
-    const SimBatchSpec& spec;
+    const SimBatchPlan& plan;
     const SimBatch::ContentMaker& makeContent;
     const SimBatch::RunDone& runDone;
     const std::atomic<bool>* stop;
@@ -69,10 +69,10 @@ private:
 
 int SimBatch::DefaultThreads() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
-std::vector<RunResult> SimBatch::Play(const SimBatchSpec& spec, const ContentMaker& makeContent,
+std::vector<RunResult> SimBatch::Play(const SimBatchPlan& plan, const ContentMaker& makeContent,
                                       const RunDone& runDone, const std::atomic<bool>* stop) {
-    BatchState state(spec, makeContent, runDone, stop);
-    const int threads = std::clamp(spec.threads, 1, std::max(1, spec.runs));
+    BatchState state(plan, makeContent, runDone, stop);
+    const int threads = std::clamp(plan.threads, 1, std::max(1, plan.runs));
     std::vector<std::thread> workers;
     for (int i = 0; i < threads; ++i) workers.emplace_back([&state] { state.Work(); });
     for (std::thread& worker : workers) worker.join();

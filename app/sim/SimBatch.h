@@ -9,7 +9,7 @@
 #include "app/sim/LevelRun.h"
 
 // Which runs of one level to play, and on how many threads.
-struct SimBatchSpec {
+struct SimBatchPlan {
     int level = 1;  // one-based
     int firstRun = 0;
     int runs = 1;
@@ -34,7 +34,7 @@ public:
     // stop flag ends the batch early: runs not started are left out (the
     // result is then shorter). An exception of a run (a content error) is
     // rethrown here once every thread has stopped.
-    static std::vector<RunResult> Play(const SimBatchSpec& spec, const ContentMaker& makeContent,
+    static std::vector<RunResult> Play(const SimBatchPlan& plan, const ContentMaker& makeContent,
                                        const RunDone& runDone = {}, const std::atomic<bool>* stop = nullptr);
 
     // The worker threads to use when none are asked for: one per core.

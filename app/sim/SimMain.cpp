@@ -29,14 +29,14 @@ int Usage(const std::string& error) {
 
 // Runs of one level, on the worker threads; moves 0 keeps the level's own count.
 std::vector<RunResult> PlayLevel(const SimOptions& options, int level, int moves) {
-    SimBatchSpec spec;
-    spec.level = level;
-    spec.firstRun = options.firstRun;
-    spec.runs = options.runs;
-    spec.seed = options.seed;
-    spec.strategy = options.strategy;
-    spec.threads = options.threads ? options.threads : SimBatch::DefaultThreads();
-    return SimBatch::Play(spec, [level, moves] {
+    SimBatchPlan plan;
+    plan.level = level;
+    plan.firstRun = options.firstRun;
+    plan.runs = options.runs;
+    plan.seed = options.seed;
+    plan.strategy = options.strategy;
+    plan.threads = options.threads ? options.threads : SimBatch::DefaultThreads();
+    return SimBatch::Play(plan, [level, moves] {
         // Fresh content for every run: the managers' assets keep one game's state.
         std::shared_ptr<GameContent> content = GameBoot::LoadContent();
         if (moves) content->levels[level - 1].Data->MoveCount = moves;
