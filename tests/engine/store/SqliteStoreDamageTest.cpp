@@ -53,6 +53,23 @@ void WriteProgress(SqliteStore& store) {
     for (int i = 0; i < kFillers; ++i) store.SetInt(Filler(i), i);
 }
 
+// Writes the progress in a child process that ends without closing the store,
+// as a crash would: the commits stay in the write-ahead log.
+void WriteProgressAndCrash(const fs::path& file) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::string error;
+        auto store = SqliteStore::Open(file, &error);
+        if (!store) _exit(3);
+        WriteProgress(*store);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 // Page number (from 1) of a table or index, from the schema.
 int RootPage(const fs::path& file, const char* name) {
     sqlite3* db = nullptr;
@@ -150,18 +167,7 @@ protected:
             WriteProgress(*store);
             return;
         }
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            std::string error;
-            auto store = SqliteStore::Open(file, &error);
-            if (!store) _exit(3);
-            WriteProgress(*store);
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        WriteProgressAndCrash(file);
         ASSERT_TRUE(fs::exists(file.string() + "-wal"));
     }
 
@@ -222,17 +228,7 @@ TEST(SqliteStoreWalTest, ALogLeftByACrashIsReadAndNotSetAside) {
     Engine::LogCapture log;
     Engine::TempDir dir;
     const fs::path file = dir.Path() / "store.sqlite3";
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::string error;
-        auto store = SqliteStore::Open(file, &error);
-        if (!store) _exit(3);
-        WriteProgress(*store);
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    WriteProgressAndCrash(file);
     std::string error;
     auto store = SqliteStore::Open(file, &error);
     ASSERT_NE(store, nullptr) << error;
