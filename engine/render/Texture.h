@@ -9,12 +9,14 @@
 
 namespace Engine {
 
-// An RGBA8 picture in memory, rows from the bottom up (as GL samples them).
-// Plain data: the renderer uploads it, keyed by id(), again whenever
-// version() changes.
+// A picture in memory, rows from the bottom up (as GL samples them): RGBA8,
+// or Alpha8 (white pixels that keep only their alpha, one byte each, for
+// glyph atlases). Plain data: the renderer uploads it, keyed by id(), again
+// whenever version() changes.
 class Texture {
 public:
     enum class Filter : std::int32_t { Point = 0, Bilinear = 1 };
+    enum class Format : std::int32_t { Rgba8 = 0, Alpha8 = 1 };
 
     Texture(int width, int height);
 
@@ -32,18 +34,18 @@ public:
         return texture;
     }
 
+    // An Alpha8 texture, transparent all over.
+    static std::shared_ptr<Texture> Alpha(int width, int height);
+
     std::uint64_t id() const { return id_; }
     std::uint32_t version() const { return version_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    Format format() const { return format_; }
     Filter filter() const { return filter_; }
     void SetFilter(Filter filter);
 
-    // White pixels with the alpha of coverage, one byte per pixel, rows from
-    // the top down (as font rasterisers give them); made on first use, like
-    // FromFunction's.
-    static std::shared_ptr<Texture> FromCoverage(int width, int height, std::vector<std::uint8_t> coverage);
-
+    // Four bytes a pixel for RGBA8, one (the alpha) for Alpha8.
     const std::vector<std::uint8_t>& pixels() const {
         Make();
         return pixels_;
@@ -51,13 +53,26 @@ public:
     // Whether the pixels exist yet (see FromFunction).
     bool made() const { return !fill_; }
     glm::vec4 GetPixel(int x, int y) const;
-    // Out-of-range pixels are ignored. Call Apply() after a batch of changes.
+    // Out-of-range pixels are ignored; an Alpha8 texture keeps only the
+    // alpha. Call Apply() after a batch of changes.
     void SetPixel(int x, int y, const glm::vec4& color);
+    // Writes coverage, one byte a pixel with rows from the top down (as font
+    // rasterisers give them), as white pixels of that alpha into the block
+    // whose bottom-left pixel is (x, y). Pixels outside the texture are left
+    // out. Call Apply() after a batch of changes.
+    void SetCoverage(int x, int y, int width, int height, const std::uint8_t* coverage);
+    // A copy (with an id of its own) with transparent rows added at the top
+    // up to height rows; pixels stay where they were, counted from the bottom.
+    std::shared_ptr<Texture> Taller(int height) const;
     void Apply() { ++version_; }
 
 private:
     struct Deferred {};
-    Texture(int width, int height, Deferred);
+    Texture(int width, int height, Deferred, Format format = Format::Rgba8);
+
+    std::size_t byteCount() const {
+        return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * (format_ == Format::Rgba8 ? 4 : 1);
+    }
 
     void Make() const {
         if (fill_) MakeNow();
@@ -73,6 +88,7 @@ private:
     std::uint32_t version_ = 1;
     int width_;
     int height_;
+    Format format_ = Format::Rgba8;
     Filter filter_ = Filter::Bilinear;
     // Made on first use (see FromFunction): until then fill_ is set and
     // pixels_ empty.

@@ -130,7 +130,8 @@ void Text::Populate(DrawList& list, const UiNode& node) {
         Rect box = glyph.box;
         box.x += node.rect.x;
         box.y += node.rect.y;
-        list.AddRect(glyph.font->atlas(), node.localToScreen, box, glyph.uv, color);
+        const glm::vec4 uv = glyph.font->Uv(*glyph.glyph);  // first: it may make the atlas taller
+        list.AddRect(glyph.font->atlas(), node.localToScreen, box, uv, color);
     }
 }
 

@@ -134,7 +134,7 @@ void TextLayout::PlaceGlyphs(const Settings& settings) {
             const glm::vec4 box = glyph.glyph->box * glyphScale;
             if (box.z > box.x && box.w > box.y)
                 glyphs_.push_back({Rect::FromMinMax({pen + box.x, baseline + box.y}, {pen + box.z, baseline + box.w}),
-                                   glyph.glyph->uv, glyph.font});
+                                   glyph.font, glyph.glyph});
             pen += glyph.glyph->advance * glyphScale;
         }
     }

@@ -37,8 +37,8 @@ public:
     };
     struct Glyph {
         Rect box;  // from the rectangle's bottom-left corner
-        glm::vec4 uv{0.0f};
-        const Font* font = nullptr;  // whose atlas the uv is in
+        const Font* font = nullptr;          // whose atlas the glyph is drawn from
+        const Font::Glyph* glyph = nullptr;  // that font's
     };
 
     void Build(std::string_view text, const Settings& settings);

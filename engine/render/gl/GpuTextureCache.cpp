@@ -1,6 +1,19 @@
 #include "engine/render/gl/GpuTextureCache.h"
 
+#include <vector>
+
 namespace Engine {
+
+namespace {
+
+// Alpha8 goes up as white RGBA, so every texture samples alike.
+std::vector<std::uint8_t> WhiteWithAlpha(const std::vector<std::uint8_t>& alpha) {
+    std::vector<std::uint8_t> rgba(alpha.size() * 4, 255);
+    for (std::size_t i = 0; i < alpha.size(); ++i) rgba[i * 4 + 3] = alpha[i];
+    return rgba;
+}
+
+}  // namespace
 
 GpuTextureCache::~GpuTextureCache() {
     for (auto& [id, entry] : entries_) glDeleteTextures(1, &entry.name);
@@ -15,8 +28,10 @@ GLuint GpuTextureCache::Get(const std::shared_ptr<Texture>& texture) {
     entry.version = texture->version();
     glBindTexture(GL_TEXTURE_2D, entry.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const std::vector<std::uint8_t> expanded =
+        texture->format() == Texture::Format::Alpha8 ? WhiteWithAlpha(texture->pixels()) : std::vector<std::uint8_t>{};
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture->pixels().data());
+                 expanded.empty() ? texture->pixels().data() : expanded.data());
     const GLint filter = texture->filter() == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);

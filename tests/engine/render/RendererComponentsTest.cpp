@@ -105,14 +105,40 @@ TEST_F(RenderComponents, TexturesDrawnInCodeMakeTheirPixelsOnceAndOnlyWhenRead) 
     EXPECT_EQ(shaded, 12) << "each pixel shaded once";
 }
 
-TEST_F(RenderComponents, CoverageTexturesAreWhiteWithTheirRowsTurnedBottomUp) {
+TEST_F(RenderComponents, CoverageIsWrittenWhiteWithItsRowsTurnedBottomUp) {
     // Two rows from the top down: the top row half covered, the bottom one full.
-    auto t = Texture::FromCoverage(2, 2, {128, 0, 255, 255});
-    EXPECT_FALSE(t->made());
-    EXPECT_EQ(t->GetPixel(0, 1), glm::vec4(1.0f, 1.0f, 1.0f, 128.0f / 255.0f)) << "the top row";
-    EXPECT_EQ(t->GetPixel(1, 1).a, 0.0f);
-    EXPECT_EQ(t->GetPixel(0, 0), glm::vec4(1.0f));
-    EXPECT_EQ(t->GetPixel(1, 0), glm::vec4(1.0f));
+    const std::uint8_t coverage[] = {128, 0, 255, 255};
+    for (auto t : {Texture::Alpha(3, 3), std::make_shared<Texture>(3, 3)}) {
+        SCOPED_TRACE(t->format() == Texture::Format::Alpha8 ? "alpha" : "rgba");
+        EXPECT_EQ(t->pixels().size(), t->format() == Texture::Format::Alpha8 ? 9u : 36u);
+        t->SetCoverage(1, 0, 2, 2, coverage);
+        EXPECT_EQ(t->GetPixel(1, 1), glm::vec4(1.0f, 1.0f, 1.0f, 128.0f / 255.0f)) << "the top row";
+        EXPECT_EQ(t->GetPixel(2, 1).a, 0.0f);
+        EXPECT_EQ(t->GetPixel(1, 0), glm::vec4(1.0f));
+        EXPECT_EQ(t->GetPixel(2, 0), glm::vec4(1.0f));
+        EXPECT_EQ(t->GetPixel(0, 0).a, 0.0f) << "left of the block";
+        EXPECT_EQ(t->GetPixel(1, 2).a, 0.0f) << "above the block";
+        // Half outside on the right and at the top: the rest is written.
+        t->SetCoverage(2, 2, 2, 2, coverage);
+        EXPECT_EQ(t->GetPixel(2, 2).a, 1.0f) << "the bottom row's left pixel";
+        t->SetCoverage(-1, -1, 2, 2, coverage);
+        EXPECT_EQ(t->GetPixel(0, 0).a, 0.0f) << "the top row's right pixel";
+    }
+}
+
+TEST_F(RenderComponents, ATallerTextureKeepsItsPixelsFromTheBottom) {
+    auto t = Texture::Alpha(2, 2);
+    t->SetPixel(1, 1, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+    t->SetFilter(Texture::Filter::Point);
+    const auto taller = t->Taller(5);
+    EXPECT_NE(taller->id(), t->id());
+    EXPECT_EQ(taller->format(), Texture::Format::Alpha8);
+    EXPECT_EQ(taller->filter(), Texture::Filter::Point);
+    EXPECT_EQ(taller->width(), 2);
+    EXPECT_EQ(taller->height(), 5);
+    EXPECT_EQ(taller->GetPixel(1, 1), glm::vec4(1.0f)) << "an Alpha8 pixel is white whatever its colour was";
+    for (int y = 2; y < 5; ++y) EXPECT_EQ(taller->GetPixel(1, y).a, 0.0f) << y;
+    EXPECT_EQ(t->height(), 2) << "the original is left alone";
 }
 
 TEST_F(RenderComponents, BackgroundDrivesItsGradientThroughItsMaterial) {

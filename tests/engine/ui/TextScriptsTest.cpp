@@ -72,14 +72,14 @@ TEST_F(TextScripts, ALetterTheFontLacksComesFromItsFallback) {
     ASSERT_NE(maths->Find(U'A'), nullptr);
     layout.Build("AЖ", Settings(*maths, {1000, 200}));
     ASSERT_EQ(layout.glyphs().size(), 2u);
-    EXPECT_EQ(layout.glyphs()[1].uv, maths->Find(U'?')->uv);  // no fallback yet
+    EXPECT_EQ(layout.glyphs()[1].glyph, maths->Find(U'?'));  // no fallback yet
 
     maths->SetFallback(regular);
     layout.Build("AЖ", Settings(*maths, {1000, 200}));
     ASSERT_EQ(layout.glyphs().size(), 2u);
     EXPECT_EQ(layout.glyphs()[0].font, maths.get());
     EXPECT_EQ(layout.glyphs()[1].font, regular.get());
-    EXPECT_EQ(layout.glyphs()[1].uv, regular->Find(U'Ж')->uv);
+    EXPECT_EQ(layout.glyphs()[1].glyph, regular->Find(U'Ж'));
     // Scaled by the fallback's own bake: the same size as the sans face sets it.
     TextLayout alone;
     alone.Build("Ж", Settings(*regular, {1000, 200}));
@@ -88,7 +88,7 @@ TEST_F(TextScripts, ALetterTheFontLacksComesFromItsFallback) {
     layout.Build("\u4E2D", Settings(*maths, {1000, 200}));
     ASSERT_EQ(layout.glyphs().size(), 1u);
     EXPECT_EQ(layout.glyphs()[0].font, maths.get());
-    EXPECT_EQ(layout.glyphs()[0].uv, maths->Find(U'?')->uv);
+    EXPECT_EQ(layout.glyphs()[0].glyph, maths->Find(U'?'));
 }
 
 TEST_F(TextScripts, AFallbackChainCannotLoop) {

@@ -17,8 +17,8 @@ namespace {
 
 // Alpha of the atlas at a point of a glyph's box (0..1 across, 0..1 up).
 float CoverageAt(const Font& font, char32_t c, glm::vec2 at) {
-    const Font::Glyph& g = font.GlyphOf(c);
-    const glm::vec2 uv = glm::mix(glm::vec2(g.uv.x, g.uv.y), glm::vec2(g.uv.z, g.uv.w), at);
+    const glm::vec4 box = font.Uv(font.GlyphOf(c));
+    const glm::vec2 uv = glm::mix(glm::vec2(box.x, box.y), glm::vec2(box.z, box.w), at);
     const Texture& atlas = *font.atlas();
     return atlas.GetPixel(static_cast<int>(uv.x * atlas.width()), static_cast<int>(uv.y * atlas.height())).a;
 }
@@ -171,12 +171,12 @@ TEST_F(TextLayoutTest, ReadsUtf8AndShowsUnknownCharactersAsQuestionMarks) {
     TextLayout::Settings s = Settings({1000, 1000});
     layout.Build("\xC3\xA9\xE2\x82\xAC", s);  // é€
     ASSERT_EQ(layout.glyphs().size(), 2u);
-    EXPECT_EQ(layout.glyphs()[0].uv, font->Find(U'é')->uv);
-    EXPECT_EQ(layout.glyphs()[1].uv, font->Find(U'€')->uv);
+    EXPECT_EQ(layout.glyphs()[0].glyph, font->Find(U'é'));
+    EXPECT_EQ(layout.glyphs()[1].glyph, font->Find(U'€'));
     layout.Build("\xFF" "a\xE2\x82", s);  // a stray byte, then a cut-off sequence
     ASSERT_EQ(layout.glyphs().size(), 4u);
-    EXPECT_EQ(layout.glyphs()[0].uv, font->Find(U'?')->uv);
-    EXPECT_EQ(layout.glyphs()[1].uv, font->Find(U'a')->uv);
+    EXPECT_EQ(layout.glyphs()[0].glyph, font->Find(U'?'));
+    EXPECT_EQ(layout.glyphs()[1].glyph, font->Find(U'a'));
 }
 
 class TextComponent : public UiFixture {};
