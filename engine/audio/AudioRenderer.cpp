@@ -123,7 +123,8 @@ void AudioRenderer::MixVoice(Voice& voice, int frames) {
         std::clamp(source.volume.load(std::memory_order_relaxed), 0.0f, 1.0f) * voice.volumeScale;
     const std::size_t length = clip.samples();
     const std::size_t right = static_cast<std::size_t>(clip.channels()) - 1;
-    const float* data = clip.data().data();
+    // A streamed clip decodes as far as this block reads (and one frame on).
+    const float* data = clip.Decoded(static_cast<std::size_t>(voice.position + step * frames) + 2);
     float* bus = Bus(RouteOf(voice.source));
 
     for (int i = 0; i < frames; ++i) {

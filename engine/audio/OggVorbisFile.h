@@ -8,11 +8,13 @@
 
 namespace Engine {
 
-// Ogg Vorbis streams (stb_vorbis), mono or stereo, decoded whole into a clip
-// when they load: the mixer then plays them like any other PCM. Used for the
-// music and long sounds, which would be large as WAV. A stream that does not
-// decode, has another channel count, or would decode to more than
-// kMaxSeconds of sound throws AudioLoadError with the source and the fault.
+// Ogg Vorbis streams (stb_vorbis), mono or stereo. The clip is streamed: it
+// keeps the file's bytes and decodes them as it plays (AudioClip::FromStream),
+// so loading reads only the headers and the length. Used for the music and
+// long sounds, which would be large as WAV. A stream whose headers do not
+// decode, that has another channel count, whose length cannot be told or is
+// more than kMaxSeconds of sound throws AudioLoadError with the source and
+// the fault.
 class OggVorbisFile {
 public:
     static constexpr int kMaxSeconds = 600;
