@@ -10,6 +10,7 @@
 #include "devtools/ZuDebuggerCanvas.h"
 #include "engine/core/Query.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Messages.h"
 #include "engine/ui/Rect.h"
 #include "framework/core/MainManager.h"
 #include "framework/events/EventHandler.h"
@@ -52,7 +53,9 @@ glm::vec2 DebugStatsFeed::PanelSize() const {
 
 std::string DebugStatsFeed::FrameText() const {
     const long long fps = frameTime > 0.0 ? static_cast<long long>(std::ceil(1.0 / frameTime)) : 0;
-    return fmt::format("frame {}\n{:.1f} ms/frame  {} fps", Engine::Time::frameCount(), frameTime * 1000.0, fps);
+    Engine::UI::Messages& messages = Engine::UI::Messages::Current();
+    return messages.Format("debug.frame", {std::to_string(Engine::Time::frameCount())}) + "\n" +
+           messages.Format("debug.frameTime", {fmt::format("{:.1f}", frameTime * 1000.0), std::to_string(fps)});
 }
 
 std::string DebugStatsFeed::EventsText() const {
@@ -63,7 +66,7 @@ std::string DebugStatsFeed::EventsText() const {
     std::stable_sort(raised.begin(), raised.end(),
                      [this](std::size_t a, std::size_t b) { return counters[a].count > counters[b].count; });
     raised.resize(std::min(raised.size(), kShownKinds));
-    std::string text = fmt::format("events {}", TotalEvents());
+    std::string text = Engine::UI::Messages::Current().Format("debug.events", {std::to_string(TotalEvents())});
     for (const std::size_t i : raised)
         text += fmt::format("\n{} {}", EventTypeNames::Name(static_cast<EventTypes>(i)), counters[i].count);
     return text;
@@ -71,8 +74,9 @@ std::string DebugStatsFeed::EventsText() const {
 
 std::string DebugStatsFeed::PoolsText() const {
     const Zu::Managers::PoolingManager* pools = Pools();
-    if (!pools || !pools->poolingData) return "pools: none";
-    std::string text = "pools: in use / free";
+    Engine::UI::Messages& messages = Engine::UI::Messages::Current();
+    if (!pools || !pools->poolingData) return messages.Get("debug.noPools");
+    std::string text = messages.Get("debug.pools");
     const auto& rows = pools->poolingData->poolObjects;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto id = static_cast<PoolID>(i);

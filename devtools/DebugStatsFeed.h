@@ -24,7 +24,8 @@ class ZuDebuggerCanvas;
 
 // Feeds the developer overlay. Every frame, after the game's own updates,
 // it draws three texts on its debugger canvas (the panel it sits on, whose
-// top-left corner the texts hang from):
+// top-left corner the texts hang from), worded by the message tables'
+// "debug." texts in the language the game shows:
 //   "DebugFrame":  the frame count and the smoothed real frame time
 //                  (ms per frame and frames per second, as FPSText smooths);
 //   "DebugEvents": the raises on the hub's bus since the feed connected, in

@@ -11,10 +11,14 @@
 #include "board/RotateButton.h"
 #include "devtools/PlayerAction.h"
 #include "devtools/ScriptPlayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Query.h"
 #include "engine/core/World.h"
 #include "engine/platform/web/browser/WebBackend.h"
 #include "engine/store/PlayerStore.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Messages.h"
+#include "engine/ui/Text.h"
 #include "framework/events/EventManager.h"
 #include "framework/events/IntArgs.h"
 #include "framework/events/LevelLoadedArgs.h"
@@ -102,6 +106,7 @@ std::string TestProbe::State() {
                {"openButtons", OpenButtons()},
                {"audio", probe.backend->audioState()},
                {"paused", probe.backend->paused()},
+               {"language", probe.world->messages().language()},
                {"time", Engine::Time::time()},
                {"frame", Engine::Time::frameCount()}};
     return state.dump();
@@ -112,6 +117,12 @@ std::string TestProbe::ElementPoint(const std::string& name) {
     action.kind = PlayerAction::Kind::Click;
     action.name = name;
     return PointOf(action);
+}
+
+std::string TestProbe::ElementText(const std::string& name) {
+    const Engine::GameObject* element = Engine::FindGameObject(name);
+    const auto* text = element ? element->GetComponentInChildren<Engine::UI::Text>() : nullptr;
+    return text ? Json(text->text()).dump() : "null";
 }
 
 std::string TestProbe::RotateButtonPoint(int index) {
@@ -125,6 +136,7 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* twirl_state() { return Keep(TestProbe::State()); }
 EMSCRIPTEN_KEEPALIVE const char* twirl_element_point(const char* name) { return Keep(TestProbe::ElementPoint(name)); }
+EMSCRIPTEN_KEEPALIVE const char* twirl_element_text(const char* name) { return Keep(TestProbe::ElementText(name)); }
 EMSCRIPTEN_KEEPALIVE const char* twirl_rotate_button_point(int index) {
     return Keep(TestProbe::RotateButtonPoint(index));
 }

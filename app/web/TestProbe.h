@@ -14,16 +14,19 @@ class World;
 //   twirl: move 1
 //
 // and answers the page's hooks (index.html wraps them as Module.twirlState,
-// Module.twirlPoint and Module.twirlRotateButton) with JSON:
+// Module.twirlPoint, Module.twirlText and Module.twirlRotateButton) with JSON:
 //   State()            {"scene":"Level","moves":1,"movesLeft":19,"level":0,
 //                       "coins":0,"openButtons":[0],"audio":"running",
-//                       "paused":false,"time":12.5,"frame":750}
+//                       "paused":false,"language":"en","time":12.5,"frame":750}
 //   ElementPoint(name) {"x":..,"y":..}: the centre of the named interface
 //                      element in the page's CSS pixels, or null
+//   ElementText(name)  "1.LEVEL": the text the named object (or the first
+//                      text below it) shows, or null
 //   RotateButtonPoint(index)  the same for a rotate button of the board
 // "level" and "coins" are what the store holds ("Level", "Currency0");
-// "paused" is true while the page is hidden; "time" is the game's clock in
-// seconds and "frame" the frames run.
+// "paused" is true while the page is hidden; "language" is the language of
+// the texts shown; "time" is the game's clock in seconds and "frame" the
+// frames run.
 class TestProbe {
 public:
     // Once, before the first frame; the world and backend live for the page.
@@ -31,5 +34,6 @@ public:
 
     static std::string State();
     static std::string ElementPoint(const std::string& name);
+    static std::string ElementText(const std::string& name);
     static std::string RotateButtonPoint(int index);
 };

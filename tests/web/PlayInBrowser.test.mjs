@@ -226,6 +226,10 @@ test('the browser build plays on a phone and keeps its progress', async (t) => {
       return parsed;
     });
     assert.equal(manifest.name, 'Twirl');
+    // Its description comes from the message tables: English, and each other language by its code.
+    assert.equal(manifest.lang, 'en');
+    assert.match(manifest.description, /candies/);
+    assert.deepEqual(Object.keys(manifest.description_localized).sort(), ['de', 'ru', 'tr']);
     assert.equal(manifest.display, 'standalone');
     assert.equal(manifest.orientation, 'portrait');
     assert.match(manifest.theme_color, /^#[0-9a-f]{6}$/);
@@ -466,3 +470,84 @@ for (const { what, canvas, shot } of withoutWebGL2) {
     if (shot) await page.screenshot({ path: path.join(shotFolder, shot) });
   });
 }
+
+// The page's own texts as it shows them (the turn note's is there, hidden,
+// on any screen) and the language it declares.
+const pageWords = (page) => page.evaluate(() => ({
+  lang: document.documentElement.lang,
+  status: document.getElementById('status').textContent,
+  turn: document.getElementById('turn').textContent,
+}));
+
+// Loads the page with the game's script held back, so what the page shows
+// before any of the game has run can be read; then lets it go on to the menu.
+async function loadHeldBack(page, url, load) {
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await page.route('**/twirl.js', async (route) => {
+    await held;
+    await route.continue();
+  });
+  const menu = waitForMenu(page);
+  await load(url);
+  const before = await pageWords(page);
+  release();
+  await menu;
+  await page.unroute('**/twirl.js');
+  return before;
+}
+
+test('the page and the game speak the browser\'s language, and the language chosen in the game is kept', async (t) => {
+  const server = await serve(pageFolder);
+  const browser = await launchBrowser();
+  t.after(async () => {
+    await browser.close();
+    server.close();
+  });
+  // No service worker, so every load fetches the game's script where the
+  // test can hold it back.
+  const context = await browser.newContext({ ...phoneContext, locale: 'de-DE', serviceWorkers: 'block' });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  const url = `http://127.0.0.1:${server.address().port}/index.html?test=1`;
+  const text = (name) => page.evaluate((n) => Module.twirlText(n), name);
+
+  await t.test('a German browser gets the page and the menu in German', async () => {
+    assert.deepEqual(await page.evaluate(() => navigator.languages), ['de-DE']);
+    const loading = await loadHeldBack(page, url, (u) => page.goto(u));
+    assert.deepEqual(loading, {
+      lang: 'de', status: 'Wird geladen …', turn: 'Drehe dein Handy ins Hochformat, um zu spielen.' });
+    assert.equal((await state(page)).language, 'de');
+    assert.equal(await text('LevelButton'), '1. LEVEL');
+    await page.waitForTimeout(1000);  // the menu's fade-in
+    await page.screenshot({ path: path.join(shotFolder, 'web-menu-de.png') });
+    await tapElement(page, 'LevelButton');
+    assert.equal(await until('the level card', () => text('PlayButton')), 'SPIELEN');
+  });
+
+  await t.test('Russian chosen in the settings is stored and kept on reload, page texts with it', async () => {
+    await playFromMenu(page);
+    await page.waitForTimeout(3500);  // past the goal card
+    await tapElement(page, 'SettingsButton');
+    // German is followed by Turkish, then Russian.
+    await until('Russian stored', async () => {
+      if ((await page.evaluate(() => localStorage.getItem('twirl/Language'))) === 's:ru') return true;
+      const button = await page.evaluate(() => Module.twirlPoint('LanguageButton'));
+      if (button) await page.touchscreen.tap(button.x, button.y);
+      await page.waitForTimeout(700);
+      return false;
+    });
+    assert.equal(await text('LanguageButton'), 'Русский');
+    assert.equal(await text('Ribbon'), 'НАСТРОЙКИ');
+    const loading = await loadHeldBack(page, url, () => page.reload());
+    assert.deepEqual(loading, {
+      lang: 'ru', status: 'Загрузка…', turn: 'Поверните телефон вертикально, чтобы играть.' });
+    assert.equal((await state(page)).language, 'ru');
+    assert.equal(await text('LevelButton'), 'УРОВЕНЬ 1');
+    await page.waitForTimeout(1000);
+    await page.screenshot({ path: path.join(shotFolder, 'web-menu-ru.png') });
+  });
+
+  assert.deepEqual(errors, []);
+});

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "authoring/DebuggerOverlayBuilder.h"
+#include "authoring/GameContent.h"
 #include "board/StandardCandyObject.h"
 #include "devtools/DebugStatsFeed.h"
 #include "devtools/PlayerAction.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Query.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -127,6 +129,34 @@ TEST_F(DebuggerOverlayTest, ThePoolFiguresAreWhatThePoolsReport) {
     EXPECT_EQ(lines[1 + static_cast<std::size_t>(PoolID::StandardCandy)],
               "StandardCandy " + std::to_string(onBoard) + " / " +
                   std::to_string(pools->QueuedCount(PoolID::StandardCandy)));
+}
+
+TEST_F(DebuggerOverlayTest, TheFiguresAreWordedInTheLanguageTheGameShows) {
+    struct Case {
+        const char* language;
+        const char* frame;   // the frame line's word
+        const char* timing;  // the end of the timing line
+        const char* events;
+        const char* pools;
+    };
+    const Case cases[] = {
+        {"de", "Bild ", " ms/Bild  60 FPS", "Ereignisse ", "Pools: belegt / frei"},
+        {"tr", "kare ", " ms/kare  60 FPS", "olaylar ", "havuzlar: kullanımda / boşta"},
+        {"ru", "кадр ", " мс/кадр  60 FPS", "события ", "пулы: заняты / свободны"},
+        {"en", "frame ", " ms/frame  60 fps", "events ", "pools: in use / free"},
+    };
+    EnterLevelOne();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        rig.content().settingsManager.SetLanguage(c.language);
+        rig.Step();
+        const std::vector<std::string> frame = Lines(Shown("DebugFrame"));
+        ASSERT_EQ(frame.size(), 2u);
+        EXPECT_EQ(frame[0], c.frame + std::to_string(Engine::Time::frameCount()));
+        EXPECT_EQ(frame[1], "16.7" + std::string(c.timing));
+        EXPECT_EQ(Lines(Shown("DebugEvents")).front(), c.events + std::to_string(feed->TotalEvents()));
+        EXPECT_EQ(Lines(Shown("DebugPools")).front(), c.pools);
+    }
 }
 
 TEST_F(DebuggerOverlayTest, DestroyingTheOverlayTakesItsHandlersOffTheBus) {
