@@ -481,6 +481,8 @@ const pageWords = (page) => page.evaluate(() => ({
 
 // Loads the page with the game's script held back, so what the page shows
 // before any of the game has run can be read; then lets it go on to the menu.
+// (load waits for the page's parsed document only: its "load" would wait for
+// the held script.)
 async function loadHeldBack(page, url, load) {
   let release;
   const held = new Promise((resolve) => { release = resolve; });
@@ -515,7 +517,7 @@ test('the page and the game speak the browser\'s language, and the language chos
 
   await t.test('a German browser gets the page and the menu in German', async () => {
     assert.deepEqual(await page.evaluate(() => navigator.languages), ['de-DE']);
-    const loading = await loadHeldBack(page, url, (u) => page.goto(u));
+    const loading = await loadHeldBack(page, url, (u) => page.goto(u, { waitUntil: 'domcontentloaded' }));
     assert.deepEqual(loading, {
       lang: 'de', status: 'Wird geladen …', turn: 'Drehe dein Handy ins Hochformat, um zu spielen.' });
     assert.equal((await state(page)).language, 'de');
@@ -540,7 +542,7 @@ test('the page and the game speak the browser\'s language, and the language chos
     });
     assert.equal(await text('LanguageButton'), 'Русский');
     assert.equal(await text('Ribbon'), 'НАСТРОЙКИ');
-    const loading = await loadHeldBack(page, url, () => page.reload());
+    const loading = await loadHeldBack(page, url, () => page.reload({ waitUntil: 'domcontentloaded' }));
     assert.deepEqual(loading, {
       lang: 'ru', status: 'Загрузка…', turn: 'Поверните телефон вертикально, чтобы играть.' });
     assert.equal((await state(page)).language, 'ru');
