@@ -8,6 +8,12 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 
+namespace {
+
+constexpr std::size_t kChildrenAtOnce = 8;
+
+}  // namespace
+
 Engine::Template NodeTemplate::Build(const BoardLook::NodeLook& look) {
     // Seen from above, two steps per rounded edge are as round as more.
     auto tile = Engine::MeshBuilder::RoundedBox(glm::vec3(look.tileSize, look.tileHeight, look.tileSize),
@@ -21,5 +27,8 @@ Engine::Template NodeTemplate::Build(const BoardLook::NodeLook& look) {
                 // Under the candies, which sit at the node's centre.
                 mesh->transform().SetLocalPosition(glm::vec3(0.0f, -look.tileHeight, 0.0f));
                 node->MeshInfo = &mesh->transform();
+                // The tile, its candy, the candy arriving before the old one
+                // has left, and an effect placed on the node.
+                root.transform().ReserveChildren(kChildrenAtOnce);
             }};
 }

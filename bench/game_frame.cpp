@@ -13,6 +13,7 @@
 #include "bench/support/GameSession.h"
 #include "bench/support/MainMenuRoute.h"
 #include "bench/support/MatchingPlayer.h"
+#include "bench/support/VariedPlayer.h"
 #include "board/Board.h"
 
 namespace {
@@ -67,6 +68,71 @@ void BM_GameFrameDuringChains(benchmark::State& state) {
 }
 // 6000 frames: 100 s of play, about a hundred turns.
 BENCHMARK(BM_GameFrameDuringChains)->Iterations(6000)->Unit(benchmark::kMicrosecond);
+
+constexpr std::uint64_t kSessionSeed = 7;
+constexpr int kSessionCoins = 1000000;
+
+// Ten minutes of play from a fresh store, level after level: greedy turns,
+// random ones on every third level (levels lost and restarted), a skill
+// every few turns, the win sequences with their coin fountains and the fail
+// panels. Warm-up is the start-up and the first level's start. A frame is
+// in play from the level's start (its start fill over, LevelStart) up to
+// the frame that leaves it (LoadSceneStart: the next level, the main menu
+// or a restart); the frames from there to the next level's start (the
+// loading panel, scene loads, the main menu, a level's set-up and start
+// fill) are a scene change and counted apart.
+void BM_GameFrameThroughLevels(benchmark::State& state) {
+    GameSession::Options options;
+    options.seed = kSessionSeed;
+    options.coins = kSessionCoins;
+    GameSession session(options);
+    if (!MainMenuRoute::PlayStoredLevel(session)) return state.SkipWithError("the level did not start");
+    VariedPlayer player(session, kSessionSeed);
+
+    const auto raised = [&](EventTypes type) { return session.Raised(type); };
+    const std::uint64_t startsBefore = raised(EventTypes::LevelStart);
+    const std::uint64_t winsBefore = raised(EventTypes::LevelSuccess);
+    const std::uint64_t lossesBefore = raised(EventTypes::LevelFail);
+    const std::uint64_t skillsBefore = raised(EventTypes::SpecialCandySkillUsed);
+    bool inPlay = true;
+    std::uint64_t playFrames = 0;
+    std::uint64_t playAllocations = 0;
+    std::uint64_t changeAllocations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        player.Play();
+        state.ResumeTiming();
+        const std::uint64_t starts = raised(EventTypes::LevelStart);
+        const std::uint64_t leaves = raised(EventTypes::LoadSceneStart);
+        const std::uint64_t before = AllocationCounter::Count();
+        AllocationCounter::Watch(inPlay);
+        session.Step();
+        AllocationCounter::Watch(false);
+        const std::uint64_t made = AllocationCounter::Count() - before;
+        if (raised(EventTypes::LoadSceneStart) != leaves) inPlay = false;
+        if (inPlay) {
+            ++playFrames;
+            playAllocations += made;
+        } else {
+            changeAllocations += made;
+        }
+        if (raised(EventTypes::LevelStart) != starts) inPlay = true;
+    }
+    const auto since = [&](EventTypes type, std::uint64_t before) {
+        return benchmark::Counter(static_cast<double>(raised(type) - before));
+    };
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(playAllocations) / static_cast<double>(playFrames));
+    state.counters["play_frames"] = benchmark::Counter(static_cast<double>(playFrames));
+    state.counters["allocs/change"] = benchmark::Counter(static_cast<double>(changeAllocations) /
+                                                         static_cast<double>(raised(EventTypes::LoadSceneStart)));
+    state.counters["starts"] = since(EventTypes::LevelStart, startsBefore);
+    state.counters["wins"] = since(EventTypes::LevelSuccess, winsBefore);
+    state.counters["losses"] = since(EventTypes::LevelFail, lossesBefore);
+    state.counters["skills"] = since(EventTypes::SpecialCandySkillUsed, skillsBefore);
+}
+// 36000 frames: ten minutes of play.
+BENCHMARK(BM_GameFrameThroughLevels)->Iterations(36000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

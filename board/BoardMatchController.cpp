@@ -1,5 +1,7 @@
 #include "board/BoardMatchController.h"
 
+#include <algorithm>
+
 #include "audio/AudioManager.h"
 #include "board/BaseCandyObject.h"
 #include "board/Board.h"
@@ -45,7 +47,6 @@ struct NodeGrid {
 
 void BoardMatchController::Initialize() {
     board = GameClassesReferences::Instance()->Board;
-    paths.clear();
     auto* bus = MainManager::Instance()->EventManager();
     bus->Register(EventTypes::CheckMatch, EventHandler(this, &BoardMatchController::CheckMatch), true);
     const EventHandler end(this, &BoardMatchController::MatchCheckEnd);
@@ -54,6 +55,23 @@ void BoardMatchController::Initialize() {
     bus->Register(EventTypes::MatchCheckEndManuel, end, true);
     matchData = MainManager::Instance()->DataManager()->GetMatchData();
     matchCheckActive = true;
+    ReserveForBoard();
+    // The level's haptics controller, made now rather than at the first turn.
+    Zu::Utility::HapticControllerZu::Instance();
+}
+
+// No check of this board will need more room than this: a group holds at
+// most every node, and there are at most as many groups as the match size
+// fits into the nodes. Made now, the checks in play allocate nothing.
+void BoardMatchController::ReserveForBoard() {
+    RecyclePaths();
+    const auto nodes = static_cast<std::size_t>(board->LineMaxCount * board->ColumnMaxCount);
+    const std::size_t groups = nodes / static_cast<std::size_t>(std::max(1, matchData->MinMatchCount)) + 1;
+    currentPath.reserve(nodes);
+    paths.reserve(groups);
+    spentPaths.reserve(groups);
+    while (spentPaths.size() < groups) spentPaths.emplace_back();
+    for (auto& spent : spentPaths) spent.reserve(nodes);
 }
 
 void BoardMatchController::CheckMatch(EventArgs*) {

@@ -44,6 +44,7 @@ public:
     const std::vector<std::vector<Node*>>& Paths() const { return paths; }
 
 private:
+    void ReserveForBoard();
     void ClearMarks();
     void EndPreviousMatches();
     void RecyclePaths();

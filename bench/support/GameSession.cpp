@@ -8,6 +8,7 @@
 #include "authoring/GameContent.h"
 #include "board/GameClassesReferences.h"
 #include "devtools/ScriptPlayer.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/store/PlayerStore.h"
 #include "framework/events/EventManager.h"
@@ -44,6 +45,10 @@ std::string ScriptLine(const PlayerAction& action, double now) {
     if (action.kind == PlayerAction::Kind::Click) {
         line["action"] = "Click";
         line["name"] = action.name;
+    } else if (action.kind == PlayerAction::Kind::TapNode) {
+        line["action"] = "TapNode";
+        line["row"] = action.row;
+        line["column"] = action.column;
     } else {
         line["action"] = "TapRotateButton";
         line["index"] = action.index;
@@ -66,6 +71,8 @@ GameSession::GameSession(const Options& options)
     const int level = options.boardSide > 0 ? FirstLevelOfSide(*content_, options.boardSide, options.level)
                                             : options.level;
     if (level > 0) world_.store().SetInt("Level", level);
+    if (options.coins > 0) world_.store().SetInt("Currency0", options.coins);
+    world_.scenes().AddSceneLoadedListener([this](Engine::Scene&, Engine::LoadSceneMode) { ++sceneLoads_; });
     GameBoot::RegisterScenes(world_, content_);
     GameBoot::Start(world_);
 }
@@ -107,6 +114,14 @@ bool GameSession::TapRotateButton(int index) {
     PlayerAction action;
     action.kind = PlayerAction::Kind::TapRotateButton;
     action.index = index;
+    return Tap(action);
+}
+
+bool GameSession::TapNode(int row, int column) {
+    PlayerAction action;
+    action.kind = PlayerAction::Kind::TapNode;
+    action.row = row;
+    action.column = column;
     return Tap(action);
 }
 

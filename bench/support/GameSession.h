@@ -34,6 +34,8 @@ public:
         int endlessCount = 0;
         // Keep every tap as a line of a play script (see Script()).
         bool recordScript = false;
+        // Coins in the store at the start, to buy skills with.
+        int coins = 0;
     };
 
     explicit GameSession(const Options& options);
@@ -58,8 +60,12 @@ public:
     // not on screen.
     bool Click(const std::string& name);
     bool TapRotateButton(int index);
+    // Taps the node at row and column of the current board (row 0 at the bottom).
+    bool TapNode(int row, int column);
     // The current level's board, or null.
     Board* CurrentBoard() const;
+    // Scene loads completed since the start.
+    std::uint64_t SceneLoads() const { return sceneLoads_; }
 
     // The taps so far as a `twirl --script` file: the same seed and a fresh
     // store play the same run in the game's own process.
@@ -81,5 +87,6 @@ private:
     Engine::World world_;
     std::array<std::uint64_t, Zu::Managers::Events::kEventTypeCount> raised_{};
     bool recordScript_;
+    std::uint64_t sceneLoads_ = 0;
     std::string script_;
 };

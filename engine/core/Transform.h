@@ -54,6 +54,8 @@ public:
     std::size_t childCount() const { return children_.size(); }
     Transform& GetChild(std::size_t index) const { return *children_.at(index); }
     const std::vector<Transform*>& children() const { return children_; }
+    // Makes room for this many children, so that taking them in allocates nothing.
+    void ReserveChildren(std::size_t count) { children_.reserve(count); }
     Transform* Find(std::string_view childName) const;
     bool IsChildOf(const Transform& ancestor) const;
     Transform& root();
