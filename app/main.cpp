@@ -160,6 +160,7 @@ int main(int argc, char** argv) {
     }
     Engine::SdlWindowSettings settings;
     settings.hidden = settings.offscreen = !line->screenshot.empty();
+    settings.firstColor = GameBoot::WindowColor(*content);
     if (line->width > 0) {
         settings.width = line->width;
         settings.height = line->height;

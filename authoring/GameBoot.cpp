@@ -38,4 +38,9 @@ void GameBoot::RegisterScenes(Engine::World& world, std::shared_ptr<GameContent>
     }
 }
 
+glm::vec4 GameBoot::WindowColor(const GameContent& content) {
+    const MenuLook::Gradient& backdrop = content.menuLook.loadingBackgrounds.front();
+    return glm::mix(backdrop.top, backdrop.bottom, 0.5f);
+}
+
 void GameBoot::Start(Engine::World& world) { world.scenes().LoadSceneAsync(kManagerScene, Engine::LoadSceneMode::Single); }

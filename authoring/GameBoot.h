@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include <glm/glm.hpp>
+
 namespace Engine {
 class World;
 }
@@ -30,4 +32,7 @@ public:
     // Loads "ManagerScene" (single mode) on the next frame; its hub then
     // loads the loader scene, which loads the main menu.
     static void Start(Engine::World& world);
+    // What a window shows before the game's first frame: the middle of the
+    // loading screen's first backdrop, the screen that frame shows.
+    static glm::vec4 WindowColor(const GameContent& content);
 };

@@ -12,6 +12,7 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/gl/GlApi.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -41,9 +42,6 @@ SdlBackend::SdlBackend(const SdlWindowSettings& settings) {
     // Touches arrive as finger events; made-up mouse events would double them.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (settings.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    // Game controllers only for a window a player sees: the subsystem starts
-    // device threads, which hidden (screenshot and test) windows do without.
-    if (!settings.hidden && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) controllers_ = true;
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         error_ = std::string("cannot start SDL video: ") + SDL_GetError();
         return;
@@ -61,6 +59,19 @@ SdlBackend::SdlBackend(const SdlWindowSettings& settings) {
     SDL_GL_SetSwapInterval(0);
     windowedSize_ = {settings.width, settings.height};
     UpdateScreen();
+    if (!settings.hidden) {
+        // Something on screen at once: building the renderer and the game's
+        // first frame take a while on a software renderer.
+        const glm::ivec2 size = drawableSize();
+        glViewport(0, 0, size.x, size.y);
+        glClearColor(settings.firstColor.r, settings.firstColor.g, settings.firstColor.b, settings.firstColor.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(window_);
+        // Game controllers only for a window a player sees: the subsystem
+        // starts device threads, which hidden (screenshot and test) windows
+        // do without.
+        controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    }
     renderer_ = std::make_unique<Renderer>();
     if (!renderer_->valid()) {
         error_ = "the built-in shaders did not build (see the log)";

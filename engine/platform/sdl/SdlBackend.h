@@ -29,6 +29,9 @@ struct SdlWindowSettings {
     // SDL's off-screen video driver (EGL, no display needed) unless
     // SDL_VIDEODRIVER names another.
     bool offscreen = false;
+    // What a shown window presents the moment it exists, before the renderer
+    // is built and the game draws its first frame.
+    glm::vec4 firstColor{0.0f, 0.0f, 0.0f, 1.0f};
 };
 
 // The desktop: an SDL2 window (resizable, high-density aware) with an OpenGL
