@@ -29,9 +29,7 @@ std::shared_ptr<Texture> Texture::Alpha(int width, int height) {
 
 void Texture::MakeNow() const {
     pixels_.assign(byteCount(), 0);
-    const std::function<void(const Texture&)> fill = std::move(fill_);
-    fill_ = nullptr;
-    fill(*this);
+    fill_(*this);
 }
 
 void Texture::SetFilter(Filter filter) {
@@ -50,7 +48,7 @@ glm::vec4 Texture::GetPixel(int x, int y) const {
 
 void Texture::SetPixel(int x, int y, const glm::vec4& color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    Make();
+    Edited();
     const std::size_t at = static_cast<std::size_t>(y) * width_ + x;
     if (format_ == Format::Alpha8) {
         pixels_[at] = ToByte(color.a);
@@ -64,7 +62,7 @@ void Texture::SetPixel(int x, int y, const glm::vec4& color) {
 }
 
 void Texture::SetCoverage(int x, int y, int width, int height, const std::uint8_t* coverage) {
-    Make();
+    Edited();
     for (int row = 0; row < height; ++row) {
         const int ty = y + height - 1 - row;
         if (ty < 0 || ty >= height_) continue;

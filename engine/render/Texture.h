@@ -50,8 +50,14 @@ public:
         Make();
         return pixels_;
     }
-    // Whether the pixels exist yet (see FromFunction).
-    bool made() const { return !fill_; }
+    // Whether the pixels exist now (see FromFunction and ReleasePixels).
+    bool made() const { return !fill_ || !pixels_.empty(); }
+    // Lets go of the pixels of a FromFunction texture that nothing has
+    // changed: they are made again if anything reads them. The renderer calls
+    // it once it has its own copy.
+    void ReleasePixels() const {
+        if (fill_) std::vector<std::uint8_t>().swap(pixels_);
+    }
     glm::vec4 GetPixel(int x, int y) const;
     // Out-of-range pixels are ignored; an Alpha8 texture keeps only the
     // alpha. Call Apply() after a batch of changes.
@@ -75,7 +81,12 @@ private:
     }
 
     void Make() const {
-        if (fill_) MakeNow();
+        if (fill_ && pixels_.empty()) MakeNow();
+    }
+    // After a change the pixels are the only copy: they stay.
+    void Edited() {
+        Make();
+        fill_ = nullptr;
     }
     void MakeNow() const;
     template <typename Shade>
@@ -90,8 +101,8 @@ private:
     int height_;
     Format format_ = Format::Rgba8;
     Filter filter_ = Filter::Bilinear;
-    // Made on first use (see FromFunction): until then fill_ is set and
-    // pixels_ empty.
+    // Made on first use (see FromFunction) while fill_ is set and pixels_
+    // empty; fill_ stays until the pixels are changed.
     mutable std::vector<std::uint8_t> pixels_;
     mutable std::function<void(const Texture&)> fill_;
 };

@@ -6,11 +6,12 @@ namespace Engine {
 
 namespace {
 
-// Alpha8 goes up as white RGBA, so every texture samples alike.
+// Alpha8 goes up as luminance (all white) and alpha, which samples as the
+// white RGBA it stands for at half its size.
 std::vector<std::uint8_t> WhiteWithAlpha(const std::vector<std::uint8_t>& alpha) {
-    std::vector<std::uint8_t> rgba(alpha.size() * 4, 255);
-    for (std::size_t i = 0; i < alpha.size(); ++i) rgba[i * 4 + 3] = alpha[i];
-    return rgba;
+    std::vector<std::uint8_t> pairs(alpha.size() * 2, 255);
+    for (std::size_t i = 0; i < alpha.size(); ++i) pairs[i * 2 + 1] = alpha[i];
+    return pairs;
 }
 
 }  // namespace
@@ -28,10 +29,14 @@ GLuint GpuTextureCache::Get(const std::shared_ptr<Texture>& texture) {
     entry.version = texture->version();
     glBindTexture(GL_TEXTURE_2D, entry.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const std::vector<std::uint8_t> expanded =
-        texture->format() == Texture::Format::Alpha8 ? WhiteWithAlpha(texture->pixels()) : std::vector<std::uint8_t>{};
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 expanded.empty() ? texture->pixels().data() : expanded.data());
+    if (texture->format() == Texture::Format::Alpha8) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, texture->width(), texture->height(), 0, GL_LUMINANCE_ALPHA,
+                     GL_UNSIGNED_BYTE, WhiteWithAlpha(texture->pixels()).data());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture->pixels().data());
+    }
+    texture->ReleasePixels();
     const GLint filter = texture->filter() == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);

@@ -105,6 +105,31 @@ TEST_F(RenderComponents, TexturesDrawnInCodeMakeTheirPixelsOnceAndOnlyWhenRead) 
     EXPECT_EQ(shaded, 12) << "each pixel shaded once";
 }
 
+TEST_F(RenderComponents, ReleasedPixelsAreMadeAgainAndAChangedTextureKeepsThem) {
+    int shaded = 0;
+    auto t = Texture::FromFunction(2, 2, [&shaded](glm::vec2 uv) {
+        ++shaded;
+        return glm::vec4(uv.x, uv.y, 0.0f, 1.0f);
+    });
+    const std::vector<std::uint8_t> first = t->pixels();
+    t->ReleasePixels();
+    EXPECT_FALSE(t->made());
+    EXPECT_EQ(t->pixels(), first) << "made again the same";
+    EXPECT_EQ(shaded, 8);
+    t->SetPixel(0, 0, glm::vec4(1.0f));
+    t->ReleasePixels();
+    EXPECT_TRUE(t->made()) << "a changed texture has no recipe for its pixels";
+    EXPECT_EQ(t->GetPixel(0, 0), glm::vec4(1.0f));
+    EXPECT_EQ(shaded, 8);
+    // Textures that were never made from a recipe keep theirs.
+    auto plain = std::make_shared<Texture>(2, 2);
+    plain->ReleasePixels();
+    EXPECT_EQ(plain->pixels().size(), 16u);
+    auto alpha = Texture::Alpha(2, 2);
+    alpha->ReleasePixels();
+    EXPECT_EQ(alpha->pixels().size(), 4u);
+}
+
 TEST_F(RenderComponents, CoverageIsWrittenWhiteWithItsRowsTurnedBottomUp) {
     // Two rows from the top down: the top row half covered, the bottom one full.
     const std::uint8_t coverage[] = {128, 0, 255, 255};
