@@ -9,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/editor/EditorSimulation.h"
+#include "app/editor/EditorSimulationThreads.h"
 #include "app/editor/LevelEditor.h"
 #include "app/editor/LevelEditorSession.h"
 #include "app/sim/SimBatch.h"
@@ -29,7 +29,7 @@ void BM_EditorSimulate200RunsOf8x8(benchmark::State& state) {
     const auto content = GameBoot::LoadContent();
     const int threads = std::max(1, SimBatch::DefaultThreads() - 1);
     for (auto _ : state) {
-        EditorSimulation simulation(content->levels[kLevel - 1], kLevel, 100, 7, threads);
+        EditorSimulationThreads simulation(content->levels[kLevel - 1], kLevel, 100, 7, threads);
         while (!simulation.Done()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         benchmark::DoNotOptimize(simulation.Snapshot());
     }

@@ -3,18 +3,21 @@
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/sim/LevelRun.h"
-#include "authoring/LevelFile.h"
 
-// The editor's "Simulate": the auto-player on the edited level, greedy and
-// then random, on worker threads (each run a fresh world, as twirl-sim
-// plays them), while the editor's own frames go on. The editor reads the
-// figures so far once a frame.
+// The figures of the editor's "Simulate": the auto-player's runs on the
+// edited level, greedy and then random, each run a fresh world as twirl-sim
+// plays them, counted as they finish while the editor's own frames go on.
+// Where the runs are played is the subclass's business (worker threads on
+// the desktop, a web worker in the browser); it reports each finished run
+// and the end. The editor reads the figures so far once a frame.
 class EditorSimulation {
 public:
+    static constexpr const char* kStrategies[] = {"greedy", "random"};
+    static constexpr int kStrategyCount = 2;
+
     struct Figures {
         std::string strategy;
         int runs = 0;  // finished so far
@@ -25,11 +28,9 @@ public:
         double MeanMovesLeft() const { return wins ? static_cast<double>(movesLeft) / wins : 0.0; }
     };
 
-    // Plays `runs` runs per strategy of level number `level` (one-based)
-    // replaced by `edited`, with `threads` worker threads.
-    EditorSimulation(const LevelFile& edited, int level, int runs, std::uint64_t seed, int threads);
-    // Stops the runs not yet started and waits for those under way.
-    ~EditorSimulation();
+    // `runs` runs per strategy of a level of `moveCount` moves.
+    EditorSimulation(int runs, int moveCount);
+    virtual ~EditorSimulation() = default;
     EditorSimulation(const EditorSimulation&) = delete;
     EditorSimulation& operator=(const EditorSimulation&) = delete;
 
@@ -40,18 +41,17 @@ public:
     std::string Error() const;
     int RunsPerStrategy() const { return runs_; }
 
-private:
-    void Play();
+protected:
+    // From any thread: a run of strategy kStrategies[strategy] finished.
+    void Record(int strategy, const RunResult& result);
+    // Once, from any thread: every run is in, or a run failed with `error`.
+    void Finish(const std::string& error);
 
-    const LevelFile edited_;
-    const int level_;
+private:
     const int runs_;
-    const std::uint64_t seed_;
-    const int threads_;
+    const int moveCount_;
     mutable std::mutex lock_;
     std::vector<Figures> figures_;
     std::string error_;
-    std::atomic<bool> stop_{false};
     std::atomic<bool> done_{false};
-    std::thread coordinator_;  // last: starts once everything above is ready
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/editor/EditorSimulationThreads.h"
 #include "app/sim/LevelFileSave.h"
 #include "app/sim/SimBatch.h"
 #include "authoring/BoardLayers.h"
@@ -17,16 +18,23 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Messages.h"
 #include "engine/ui/Text.h"
 
 namespace {
 
 constexpr float kRayLength = 1000.0f;
 
-std::string_view NameOf(CandyObjectType kind) {
-    for (const auto& [name, value] : ContentValues::CandyTypes())
-        if (value == kind) return name;
-    return "None";
+std::string Message(const std::string& key, const std::vector<std::string>& args = {}) {
+    return Engine::UI::Messages::Current().Format(key, args);
+}
+
+// The kind's name in the editor's language ("editor.kind.RedCandy").
+std::string NameOf(CandyObjectType kind) {
+    std::string_view name = "None";
+    for (const auto& [candidate, value] : ContentValues::CandyTypes())
+        if (value == kind) name = candidate;
+    return Message(fmt::format("editor.kind.{}", name));
 }
 
 // Runs by moves used, in bins of five moves: " 1-5:3 6-10:12".
@@ -96,14 +104,16 @@ void LevelEditor::Refresh() {
 void LevelEditor::ShowFields() {
     const LevelEditDocument::Draft& d = setup.document->draft();
     if (fieldsText)
-        fieldsText->SetText(fmt::format("Rows {}   Columns {}   Colours {}   Moves {}", d.rows, d.columns,
-                                        d.colorCount, d.moveCount));
+        fieldsText->SetText(Message("editor.fields", {std::to_string(d.rows), std::to_string(d.columns),
+                                                      std::to_string(d.colorCount), std::to_string(d.moveCount)}));
     if (!tasksText) return;
-    std::string tasks = fmt::format("Paint: {}   Task: {}", NameOf(selected_), setup.document->TaskCount(selected_));
-    tasks += "\nTasks:";
-    for (const TaskInfos& task : d.tasks) tasks += fmt::format(" {} {}", task.TargetCount, NameOf(task.TargetCandyObjectType));
-    if (d.tasks.empty()) tasks += " none";
-    tasksText->SetText(tasks);
+    std::string tasks =
+        Message("editor.paint", {NameOf(selected_), std::to_string(setup.document->TaskCount(selected_))});
+    std::string list;
+    for (const TaskInfos& task : d.tasks)
+        list += fmt::format(" {} {}", task.TargetCount, NameOf(task.TargetCandyObjectType));
+    if (d.tasks.empty()) list = " " + Message("editor.noTasks");
+    tasksText->SetText(tasks + "\n" + Message("editor.tasks", {list}));
 }
 
 void LevelEditor::Status(const std::string& line) {
@@ -167,8 +177,9 @@ bool LevelEditor::CheckShown() {
 
 bool LevelEditor::Save() {
     const LevelFile level = EditedLevel();
-    const std::string error = LevelFileSave::Save(level, *setup.content);
-    Status(error.empty() ? "Saved " + level.file : error);
+    std::string error = LevelFileSave::Check(level, *setup.content);
+    if (error.empty()) error = setup.save ? setup.save(level) : LevelFileSave::Save(level, *setup.content);
+    Status(error.empty() ? Message(setup.savedMessage, {level.file}) : error);
     return error.empty();
 }
 
@@ -179,14 +190,18 @@ void LevelEditor::Play() {
 void LevelEditor::Simulate() {
     if (!CheckShown()) return;
     simulation_.reset();
-    // One core stays with the editor's own frames.
-    const int threads = std::max(1, SimBatch::DefaultThreads() - 1);
-    simulation_ = std::make_unique<EditorSimulation>(EditedLevel(), setup.level, setup.simulationRuns,
-                                                     setup.seed, threads);
+    if (setup.simulate) {
+        simulation_ = setup.simulate(EditedLevel(), setup.level, setup.simulationRuns, setup.seed);
+    } else {
+        // One core stays with the editor's own frames.
+        const int threads = std::max(1, SimBatch::DefaultThreads() - 1);
+        simulation_ = std::make_unique<EditorSimulationThreads>(EditedLevel(), setup.level, setup.simulationRuns,
+                                                                setup.seed, threads);
+    }
     shownSimulationRuns_ = -1;
     shownDone_ = false;
     if (simulationPanel) simulationPanel->SetActive(true);
-    Status("Simulating...");
+    Status(Message("editor.simulating"));
 }
 
 void LevelEditor::ShowSimulation() {
@@ -200,11 +215,13 @@ void LevelEditor::ShowSimulation() {
     shownDone_ = done;
     std::string text;
     for (const auto& f : figures)
-        text += fmt::format("{}: {} of {} runs, wins {:.0f}%, moves left {:.1f}\n  moves used{}\n", f.strategy,
-                            f.runs, simulation_->RunsPerStrategy(), 100.0 * f.WinRate(), f.MeanMovesLeft(),
-                            Histogram(f.movesUsed));
+        text += Message("editor.figures",
+                        {Message("editor.strategy." + f.strategy), std::to_string(f.runs),
+                         std::to_string(simulation_->RunsPerStrategy()), fmt::format("{:.0f}", 100.0 * f.WinRate()),
+                         fmt::format("{:.1f}", f.MeanMovesLeft())}) +
+                "\n  " + Message("editor.movesUsed", {Histogram(f.movesUsed)}) + "\n";
     simulationText->SetText(text);
     if (!done) return;
     const std::string error = simulation_->Error();
-    Status(error.empty() ? "Simulated" : error);
+    Status(error.empty() ? Message("editor.simulated") : error);
 }

@@ -32,6 +32,14 @@ public:
         std::uint64_t seed = 1;                      // of the simulation's runs
         std::function<void(const LevelFile&)> play;  // leaves for the game; set by the session
         int simulationRuns = 100;                    // per strategy
+        // Where a level the loader accepts goes: empty on success, else why
+        // not. Unset, Save writes its file under the assets folder.
+        std::function<std::string(const LevelFile&)> save;
+        // The message shown after a save, {0} the level's file.
+        std::string savedMessage = "editor.saved";
+        // Starts the runs of Simulate (level, runs per strategy, seed).
+        // Unset, they go to worker threads, one core left to the editor.
+        std::function<std::unique_ptr<EditorSimulation>(const LevelFile&, int, int, std::uint64_t)> simulate;
     };
     Setup setup;
     BoardStartInfoFiller* filler = nullptr;

@@ -39,6 +39,7 @@ constexpr glm::vec4 kCommandColor{0.98f, 0.75f, 0.30f, 1.0f};
 constexpr glm::vec4 kInk{0.15f, 0.12f, 0.25f, 1.0f};
 constexpr glm::vec4 kLight{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float kTextSize = 30.0f;
+constexpr float kLabelInset = 6.0f;
 constexpr glm::vec4 kPanelColor{0.05f, 0.03f, 0.12f, 0.8f};
 
 // The palette: a random colour, the seven colours, the specials and the special-task objects.
@@ -47,26 +48,6 @@ constexpr K kPalette[] = {K::None,           K::RedCandy,    K::YellowCandy, K::
                           K::BombCandy,      K::RocketCandy, K::BoxOneSpecialTaskCandy,
                           K::BoxDoubleSpecialTaskCandy,      K::BallonSpecialTaskCandy,
                           K::PlateSpecialTaskCandy};
-
-// Short labels, as the level files' letters.
-std::string ShortName(K kind) {
-    switch (kind) {
-        case K::None: return "?";
-        case K::RedCandy: return "R";
-        case K::YellowCandy: return "Y";
-        case K::BlueCandy: return "B";
-        case K::TurquoiseCandy: return "T";
-        case K::GreenCandy: return "G";
-        case K::OrangeCandy: return "O";
-        case K::PurpleCandy: return "P";
-        case K::BombCandy: return "Bomb";
-        case K::RocketCandy: return "Rkt";
-        case K::BoxOneSpecialTaskCandy: return "Box";
-        case K::BoxDoubleSpecialTaskCandy: return "Box2";
-        case K::BallonSpecialTaskCandy: return "Bln";
-        default: return "Plate";
-    }
-}
 
 glm::vec4 SwatchColor(K kind, const BoardLook& look) {
     if (kind >= K::RedCandy && kind <= K::PurpleCandy)
@@ -88,12 +69,12 @@ std::string KindName(K kind) {
     return "None";
 }
 
+// A pill with the message `label` on it.
 void Button(GameObject& canvas, const std::string& name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
-            const std::string& text, const glm::vec4& color, const glm::vec4& ink, std::function<void()> action) {
-    // The editor is a tool in English: its labels are plain texts, not messages.
+            const std::string& label, const glm::vec4& color, const glm::vec4& ink, std::function<void()> action) {
     Engine::UI::RectTransform& button = UiBuild::Element(name, canvas, anchor, position, size);
     UiBuild::Picture(button, UiSprites::RoundedRect(size, size.y * 0.5f), color, true);
-    UiBuild::Label(UiBuild::Stretched("Label", button.gameObject()), text, kTextSize, ink);
+    UiBuild::MessageLabel(UiBuild::Stretched("Label", button.gameObject(), kLabelInset), label, kTextSize, ink);
     button.gameObject().AddComponent<Engine::UI::Button>()->onClick().AddListener(std::move(action));
 }
 
@@ -105,14 +86,15 @@ Engine::UI::Text& Line(GameObject& canvas, const std::string& name, glm::vec2 an
     return text;
 }
 
-// A "-" and a "+" button for one field, in a row at the top.
+// A "-" and a "+" button for one field, in a row at the top, under the message `label`.
 void Stepper(GameObject& canvas, const char* name, const char* label, float x, std::function<void(int)> change) {
     const glm::vec2 top{0.5f, 1.0f};
-    Line(canvas, fmt::format("{}Label", name), top, {x, -200.0f}, {200.0f, 40.0f}, 26.0f).SetText(label);
-    Button(canvas, fmt::format("{}Minus", name), top, {x - 50.0f, -250.0f}, {90.0f, 60.0f}, "-", kButtonColor, kInk,
-           [change] { change(-1); });
-    Button(canvas, fmt::format("{}Plus", name), top, {x + 50.0f, -250.0f}, {90.0f, 60.0f}, "+", kButtonColor, kInk,
-           [change] { change(1); });
+    UiBuild::MessageLabel(UiBuild::Element(fmt::format("{}Label", name), canvas, top, {x, -200.0f}, {196.0f, 40.0f}),
+                          label, 26.0f, kLight);
+    Button(canvas, fmt::format("{}Minus", name), top, {x - 50.0f, -250.0f}, {90.0f, 60.0f}, "editor.minus",
+           kButtonColor, kInk, [change] { change(-1); });
+    Button(canvas, fmt::format("{}Plus", name), top, {x + 50.0f, -250.0f}, {90.0f, 60.0f}, "editor.plus",
+           kButtonColor, kInk, [change] { change(1); });
 }
 
 void BuildInterface(GameObject& root, LevelEditor& editor, const BoardLook& look) {
@@ -123,11 +105,11 @@ void BuildInterface(GameObject& root, LevelEditor& editor, const BoardLook& look
     const glm::vec2 bottom{0.5f, 0.0f};
     editor.fieldsText = &Line(canvas, "EditorFields", top, {0.0f, -50.0f}, {1040.0f, 44.0f}, 32.0f);
     editor.tasksText = &Line(canvas, "EditorTasks", top, {0.0f, -120.0f}, {1040.0f, 90.0f}, 26.0f);
-    Stepper(canvas, "Rows", "Rows", -400.0f, [&editor](int by) { editor.ChangeRows(by); });
-    Stepper(canvas, "Columns", "Columns", -200.0f, [&editor](int by) { editor.ChangeColumns(by); });
-    Stepper(canvas, "Colors", "Colours", 0.0f, [&editor](int by) { editor.ChangeColors(by); });
-    Stepper(canvas, "Moves", "Moves", 200.0f, [&editor](int by) { editor.ChangeMoves(by); });
-    Stepper(canvas, "Task", "Task", 400.0f, [&editor](int by) { editor.ChangeTask(by); });
+    Stepper(canvas, "Rows", "editor.rows", -400.0f, [&editor](int by) { editor.ChangeRows(by); });
+    Stepper(canvas, "Columns", "editor.columns", -200.0f, [&editor](int by) { editor.ChangeColumns(by); });
+    Stepper(canvas, "Colors", "editor.colors", 0.0f, [&editor](int by) { editor.ChangeColors(by); });
+    Stepper(canvas, "Moves", "editor.moves", 200.0f, [&editor](int by) { editor.ChangeMoves(by); });
+    Stepper(canvas, "Task", "editor.task", 400.0f, [&editor](int by) { editor.ChangeTask(by); });
     editor.statusText = &Line(canvas, "EditorStatus", top, {0.0f, -330.0f}, {1040.0f, 80.0f}, 24.0f);
     // The figures stand under the status line, above the board, on a dark panel.
     auto& panel = UiBuild::Element("EditorSimulationPanel", canvas, top, {0.0f, -440.0f}, {1060.0f, 150.0f});
@@ -144,16 +126,17 @@ void BuildInterface(GameObject& root, LevelEditor& editor, const BoardLook& look
         const float y = 260.0f - 90.0f * static_cast<float>(i / 7);
         const glm::vec4 color = SwatchColor(kind, look);
         const bool dark = color.r + color.g + color.b < 1.4f;
-        Button(canvas, "Palette" + KindName(kind), bottom, {x, y}, {132.0f, 76.0f}, ShortName(kind), color,
-               dark ? kLight : kInk, [&editor, kind] { editor.Select(kind); });
+        Button(canvas, "Palette" + KindName(kind), bottom, {x, y}, {132.0f, 76.0f}, "editor.kind." + KindName(kind),
+               color, dark ? kLight : kInk, [&editor, kind] { editor.Select(kind); });
     }
     const char* commands[] = {"Undo", "Redo", "Play", "Save", "Simulate"};
+    const char* labels[] = {"editor.undo", "editor.redo", "editor.play", "editor.save", "editor.simulate"};
     const std::function<void()> actions[] = {[&editor] { editor.Undo(); }, [&editor] { editor.Redo(); },
                                              [&editor] { editor.Play(); }, [&editor] { editor.Save(); },
                                              [&editor] { editor.Simulate(); }};
     for (int i = 0; i < 5; ++i)
         Button(canvas, commands[i], bottom, {-420.0f + 210.0f * static_cast<float>(i), 60.0f}, {196.0f, 80.0f},
-               commands[i], kCommandColor, kInk, actions[i]);
+               labels[i], kCommandColor, kInk, actions[i]);
 }
 
 // The board of the given size, laid out as the level scene lays it out.

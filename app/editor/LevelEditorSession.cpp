@@ -8,22 +8,26 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/platform/SystemLanguages.h"
 #include "engine/store/PlayerStore.h"
+#include "engine/ui/Messages.h"
 
 LevelEditorSession::LevelEditorSession(Engine::World& world, std::shared_ptr<const GameContent> content, int level,
                                        std::uint64_t seed)
-    : world_(world), content_(std::move(content)), level_(level), seed_(seed),
+    : world_(world), content_(std::move(content)), level_(level),
       document_(std::make_shared<LevelEditDocument>(content_->levels[level - 1])) {
-    world_.scenes().RegisterScene(kEditorScene, [this](Engine::Scene&) {
-        LevelEditor::Setup setup;
-        setup.document = document_;
-        setup.content = content_;
-        setup.level = level_;
-        setup.seed = seed_;
-        setup.simulationRuns = simulationRuns_;
-        setup.play = [this](const LevelFile& edited) { Play(edited); };
-        LevelEditorSceneBuilder::Build(setup);
-    });
+    setup_.document = document_;
+    setup_.content = content_;
+    setup_.level = level_;
+    setup_.seed = seed;
+    setup_.play = [this](const LevelFile& edited) { Play(edited); };
+    world_.scenes().RegisterScene(kEditorScene, [this](Engine::Scene&) { LevelEditorSceneBuilder::Build(setup_); });
+    world_.messages() = content_->messages;
+    Engine::UI::Messages& messages = world_.messages();
+    if (!messages.SetLanguage(world_.store().GetString(kLanguageKey, ""))) {
+        const std::string system = messages.FirstAvailable(Engine::SystemLanguages::Preferred());
+        if (!system.empty()) messages.SetLanguage(system);
+    }
     world_.scenes().AddSceneLoadedListener([this](Engine::Scene& scene, Engine::LoadSceneMode) {
         if (!playing_ || scene.name() != GameBoot::kManagerScene) return;
         auto* back = Engine::GameObject::CreateIn(scene, "EditorReturn")->AddComponent<EditorReturn>();

@@ -37,10 +37,16 @@ std::filesystem::path LevelFileSave::PathOf(const LevelFile& level) {
     return Zu::Data::AssetsFolder::Path() / level.file;
 }
 
+LevelFile LevelFileSave::Read(const std::string& text, const std::string& file, const GameContent& content) {
+    const auto parsed = Zu::Data::ContentFile::Parse(text, (Zu::Data::AssetsFolder::Path() / file).string());
+    LevelFile level = LevelFileLoader::Read(parsed.Root(), *content.taskData, content.palette.colors.size());
+    level.file = file;
+    return level;
+}
+
 std::string LevelFileSave::Check(const LevelFile& level, const GameContent& content) {
     try {
-        const auto file = Zu::Data::ContentFile::Parse(LevelFileWriter::Text(level), PathOf(level).string());
-        LevelFileLoader::Read(file.Root(), *content.taskData, content.palette.colors.size());
+        Read(LevelFileWriter::Text(level), level.file, content);
     } catch (const Zu::Data::ContentError& e) {
         return e.what();
     }

@@ -17,5 +17,9 @@ public:
     static std::string Save(const LevelFile& level, const GameContent& content);
     // The loader's message for the level, empty when it would load.
     static std::string Check(const LevelFile& level, const GameContent& content);
+    // The level of a file's text, read by the level loader (which throws
+    // its ContentError for a text it refuses); `file` names it, relative to
+    // the assets folder.
+    static LevelFile Read(const std::string& text, const std::string& file, const GameContent& content);
     static std::filesystem::path PathOf(const LevelFile& level);
 };

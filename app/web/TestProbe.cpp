@@ -6,16 +6,23 @@
 #include <emscripten/emscripten.h>
 #include <nlohmann/json.hpp>
 
+#include "app/editor/LevelEditor.h"
+#include "app/editor/LevelEditorSession.h"
+#include "authoring/LevelFileLoader.h"
 #include "board/Board.h"
 #include "board/GameClassesReferences.h"
+#include "board/Node.h"
 #include "board/RotateButton.h"
 #include "devtools/PlayerAction.h"
 #include "devtools/ScriptPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Query.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/platform/web/browser/WebBackend.h"
 #include "engine/store/PlayerStore.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Messages.h"
 #include "engine/ui/Text.h"
@@ -71,9 +78,8 @@ Json OpenButtons() {
     return open;
 }
 
-std::string PointOf(const PlayerAction& action) {
+std::string PointOf(const std::optional<glm::vec2>& pixel) {
     const Probe& probe = TheProbe();
-    const std::optional<glm::vec2> pixel = ScriptPlayer::PixelOf(action);
     if (!pixel || !probe.backend) return "null";
     const glm::vec2 client = probe.backend->pointer().ToClient(*pixel);
     return Json{{"x", client.x}, {"y", client.y}}.dump();
@@ -92,6 +98,11 @@ void TestProbe::Install(Engine::World& world, const Engine::WebBackend& backend)
     TheProbe().world = &world;
     TheProbe().backend = &backend;
     Zu::Managers::Events::EventManager::SetRaiseObserver(Raised);
+    world.scenes().AddSceneLoadedListener([](Engine::Scene& scene, Engine::LoadSceneMode) {
+        if (scene.name() != LevelEditorSession::kEditorScene) return;
+        TheProbe().scene = "Editor";
+        Announce("scene Editor");
+    });
 }
 
 std::string TestProbe::State() {
@@ -116,7 +127,7 @@ std::string TestProbe::ElementPoint(const std::string& name) {
     PlayerAction action;
     action.kind = PlayerAction::Kind::Click;
     action.name = name;
-    return PointOf(action);
+    return PointOf(ScriptPlayer::PixelOf(action));
 }
 
 std::string TestProbe::ElementText(const std::string& name) {
@@ -129,7 +140,40 @@ std::string TestProbe::RotateButtonPoint(int index) {
     PlayerAction action;
     action.kind = PlayerAction::Kind::TapRotateButton;
     action.index = index;
-    return PointOf(action);
+    return PointOf(ScriptPlayer::PixelOf(action));
+}
+
+std::string TestProbe::EditorState() {
+    LevelEditor* editor = Engine::FindObjectOfType<LevelEditor>();
+    if (!editor) return "null";
+    const LevelEditDocument::Draft& draft = editor->setup.document->draft();
+    Json board = Json::array();
+    for (const auto& row : draft.kinds) {
+        std::string letters;
+        for (CandyObjectType kind : row) letters += LevelFileLoader::LetterOf(kind);
+        board.push_back(letters);
+    }
+    Json simulation;
+    if (const EditorSimulation* running = editor->simulation()) {
+        Json runs = Json::array();
+        for (const auto& figures : running->Snapshot()) runs.push_back(figures.runs);
+        simulation = Json{{"runs", runs}, {"done", running->Done()}, {"error", running->Error()}};
+    }
+    return Json{{"board", board},
+                {"moves", draft.moveCount},
+                {"status", editor->statusText ? editor->statusText->text() : ""},
+                {"simulation", simulation}}
+        .dump();
+}
+
+std::string TestProbe::EditorNodePoint(int row, int column) {
+    const Board* board = Engine::FindObjectOfType<Board>();
+    const Engine::Camera* camera = Engine::Camera::main();
+    if (!board || !camera || row < 0 || column < 0 || row >= static_cast<int>(board->BoardNodes.size()) ||
+        column >= static_cast<int>(board->BoardNodes[static_cast<std::size_t>(row)].size()))
+        return "null";
+    const Node* node = board->BoardNodes[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    return PointOf(glm::vec2(camera->WorldToScreenPoint(node->transform().position())));
 }
 
 extern "C" {
@@ -139,6 +183,10 @@ EMSCRIPTEN_KEEPALIVE const char* twirl_element_point(const char* name) { return 
 EMSCRIPTEN_KEEPALIVE const char* twirl_element_text(const char* name) { return Keep(TestProbe::ElementText(name)); }
 EMSCRIPTEN_KEEPALIVE const char* twirl_rotate_button_point(int index) {
     return Keep(TestProbe::RotateButtonPoint(index));
+}
+EMSCRIPTEN_KEEPALIVE const char* twirl_editor_state() { return Keep(TestProbe::EditorState()); }
+EMSCRIPTEN_KEEPALIVE const char* twirl_editor_node_point(int row, int column) {
+    return Keep(TestProbe::EditorNodePoint(row, column));
 }
 
 }  // extern "C"

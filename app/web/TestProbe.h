@@ -27,6 +27,13 @@ class World;
 // "paused" is true while the page is hidden; "language" is the language of
 // the texts shown; "time" is the game's clock in seconds and "frame" the
 // frames run.
+// The level editor (?edit=LevelN) is announced as "twirl: scene Editor"
+// and answers
+//   EditorState()      {"board":["R.....", ...],"status":"...","moves":22,
+//                       "simulation":{"runs":[4,0],"done":false}}: the
+//                      board row 0 first in the level files' letters, the
+//                      status line, and Simulate's runs so far (or null)
+//   EditorNodePoint(row, column)  a node of the editor's board, as above
 class TestProbe {
 public:
     // Once, before the first frame; the world and backend live for the page.
@@ -36,4 +43,6 @@ public:
     static std::string ElementPoint(const std::string& name);
     static std::string ElementText(const std::string& name);
     static std::string RotateButtonPoint(int index);
+    static std::string EditorState();
+    static std::string EditorNodePoint(int row, int column);
 };

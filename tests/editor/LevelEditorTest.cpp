@@ -20,6 +20,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/store/PlayerStore.h"
 #include "engine/ui/Text.h"
 #include "framework/content/AssetsFolder.h"
 #include "tests/support/AssetsCopy.h"
@@ -42,11 +43,14 @@ protected:
     }
     // A new world with the editor on the content (the session's scene
     // listeners live as long as its world).
-    void Open(std::shared_ptr<GameContent> with) {
+    void Open(std::shared_ptr<GameContent> with, const std::string& language = "en") {
         session.reset();
         harnessOwner.reset();
         harnessOwner = std::make_unique<Engine::Harness>();
         content = std::move(with);
+        // The settings' stored choice; the texts most tests read are the
+        // English ones, whatever this machine's language.
+        harness().world().store().SetString(LevelEditorSession::kLanguageKey, language);
         session = std::make_unique<LevelEditorSession>(harness().world(), content, kLevel, 7);
         session->SetSimulationRuns(kSimulationRuns);
         session->Open();
@@ -134,6 +138,19 @@ TEST_F(LevelEditorTest, ThePlaceholdersShowTheLevelsStartingBoard) {
     EXPECT_EQ(Placeholders(), expected);
     EXPECT_NE(Editor()->fieldsText->text().find("Rows 6   Columns 6   Colours 4   Moves 22"), std::string::npos)
         << Editor()->fieldsText->text();
+}
+
+// The editor's texts come from the message tables, in the stored language.
+TEST_F(LevelEditorTest, TheEditorSpeaksThePlayersLanguage) {
+    Open(GameBoot::LoadContent(), "de");
+    EXPECT_NE(Editor()->fieldsText->text().find("Zeilen 6   Spalten 6   Farben 4   Züge 22"), std::string::npos)
+        << Editor()->fieldsText->text();
+    EXPECT_NE(Editor()->tasksText->text().find("Malen: Rot"), std::string::npos) << Editor()->tasksText->text();
+    const auto* play = Engine::FindGameObject("Play")->GetComponentInChildren<Engine::UI::Text>();
+    EXPECT_EQ(play->text(), "Spielen");
+    Click("PaletteBombCandy");
+    Click("Save");
+    EXPECT_EQ(Status(), "levels/Level3.json gespeichert");
 }
 
 TEST_F(LevelEditorTest, APaintedBoardWithItsTasksIsSavedAndTheGamePlaysThatBoard) {

@@ -553,3 +553,108 @@ test('the page and the game speak the browser\'s language, and the language chos
 
   assert.deepEqual(errors, []);
 });
+
+// The level editor in the page (?edit=Level3), as a level designer uses it
+// on a phone: paint a node, save (kept in the browser and downloaded),
+// simulate in the background, play the level and come back, and find the
+// saved level again on the next visit.
+test('the level editor in the page paints, saves, simulates, plays and keeps the level', async (t) => {
+  const server = await serve(pageFolder);
+  const browser = await launchBrowser();
+  t.after(async () => {
+    await browser.close();
+    server.close();
+  });
+  const context = await browser.newContext({ ...phoneContext, acceptDownloads: true });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  const url = `http://127.0.0.1:${server.address().port}/index.html?test=1&edit=Level3`;
+  const editorShown = () =>
+    page.waitForEvent('console', { predicate: (m) => m.text() === 'twirl: scene Editor', timeout: 120000 });
+  const editor = () => page.evaluate(() => Module.twirlEditor());
+  const kKept = 'twirl-editor/levels/Level3.json';
+
+  await t.test('the page opens the editor on the level\'s own board', async () => {
+    const shown = editorShown();
+    await page.goto(url);
+    await shown;
+    const { board } = await editor();
+    assert.deepEqual(board, ['......', '.Q..Q.', '......', '......', '.Q..Q.', '......']);
+  });
+
+  await t.test('a tap with red chosen paints the node', async () => {
+    await tapElement(page, 'PaletteRedCandy');
+    const node = await until('node 0,0 on screen', () => page.evaluate(() => Module.twirlNodePoint(0, 0)));
+    await page.touchscreen.tap(node.x, node.y);
+    await until('the node painted', async () => (await editor()).board[0] === 'R.....', 10);
+    await page.screenshot({ path: path.join(shotFolder, 'web-editor.png') });
+  });
+
+  await t.test('Save keeps the level in the browser and downloads its file', async () => {
+    const downloaded = page.waitForEvent('download', { timeout: 30000 });
+    await tapElement(page, 'Save');
+    const download = await downloaded;
+    assert.equal(download.suggestedFilename(), 'Level3.json');
+    const text = await readFile(await download.path(), 'utf8');
+    const level = JSON.parse(text);
+    assert.equal(level.BoardStartInfo[0], 'R.....');
+    assert.equal(level.BoardStartInfo[1], '.Q..Q.');
+    assert.equal(level.MoveCount, 22);
+    assert.equal(await page.evaluate((key) => localStorage.getItem(key), kKept), text);
+    const { status } = await editor();
+    assert.match(status, /Level3\.json/);
+    // The game's progress is not touched by the editor.
+    assert.equal(await page.evaluate(() => localStorage.getItem('twirl/Level')), null);
+  });
+
+  await t.test('Simulate plays in a worker while the editor\'s frames go on', async (step) => {
+    await tapElement(page, 'Simulate');
+    const first = await until('the simulation under way', async () => (await editor()).simulation, 10);
+    assert.equal(first.done, false);
+    const startFrame = (await state(page)).frame;
+    const later = await until('three runs finished', async () => {
+      const { simulation } = await editor();
+      return simulation.runs[0] >= 3 && simulation;
+    }, 240);
+    assert.equal(later.error, '');
+    const frames = (await state(page)).frame - startFrame;
+    step.diagnostic(`${later.runs[0]} greedy runs in ${frames} editor frames`);
+    assert.ok(frames > later.runs[0], 'the editor ran frames between the runs');
+    await page.waitForTimeout(500);  // the figures' text follows on the next frame
+    await page.screenshot({ path: path.join(shotFolder, 'web-editor-simulating.png') });
+  });
+
+  await t.test('Play tries the level and Escape comes back to the edit', async () => {
+    const played = page.waitForEvent('console', { predicate: (m) => m.text() === 'twirl: scene Level', timeout: 120000 });
+    await tapElement(page, 'Play');
+    await played;
+    await until('open rotate buttons', async () => (await state(page)).openButtons.length > 0);
+    const back = editorShown();
+    await page.keyboard.press('Escape');
+    await back;
+    const { board, simulation } = await editor();
+    assert.equal(board[0], 'R.....');
+    assert.equal(simulation, null, 'a new editor scene has no simulation running');
+  });
+
+  await t.test('the next visit opens the saved level', async () => {
+    const shown = editorShown();
+    await page.reload();
+    await shown;
+    assert.equal((await editor()).board[0], 'R.....');
+  });
+
+  await t.test('a kept level the loader refuses is left out and the level\'s own file opens', async () => {
+    await page.evaluate((key) => localStorage.setItem(key, '{"LineMaxCount": 6}'), kKept);
+    const refused = page.waitForEvent('console', {
+      predicate: (m) => m.text().startsWith('twirl: the edit kept in this browser is not used'), timeout: 120000 });
+    const shown = editorShown();
+    await page.reload();
+    await refused;
+    await shown;
+    assert.equal((await editor()).board[0], '......');
+  });
+
+  assert.deepEqual(errors, []);
+});
