@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gl/ShaderSources.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 
@@ -105,6 +106,7 @@ bool Renderer::SoftwareDevice() {
 bool Renderer::RenderMain(int width, int height) {
     const Camera* camera = Camera::main();
     Prepare(camera, width, height);
+    ShowBackground(true);
     Draw(camera, width, height);
     return camera != nullptr;
 }
@@ -114,14 +116,36 @@ bool Renderer::RenderMainIfChanged(int width, int height) {
     Prepare(camera, width, height);
     const bool everyFrame =
         std::any_of(overlays_.begin(), overlays_.end(), [](const Overlay& overlay) { return !overlay.sign; });
-    if (drawnValid_ && !everyFrame && signature_.value() == drawn_) return false;
+    const bool changed = !drawnValid_ || everyFrame || signature_.value() != drawn_;
+    if (!ShowBackground(changed) && !changed) return false;
     Draw(camera, width, height);
     return true;
 }
 
 void Renderer::Render(const Camera& camera, int width, int height) {
     Prepare(&camera, width, height);
+    ShowBackground(true);
     Draw(&camera, width, height);
+}
+
+bool Renderer::ShowBackground(bool drawnAnyway) {
+    if (!background_ || !background_->material()) return false;
+    const Material& material = *background_->material();
+    const glm::vec4 top = material.GetColor(Material::kTopColor);
+    const glm::vec4 bottom = material.GetColor(Material::kBottomColor);
+    FrameSignature shown, wanted;
+    shown.AddColor(backgroundTop_);
+    shown.AddColor(backgroundBottom_);
+    wanted.AddColor(top);
+    wanted.AddColor(bottom);
+    const bool differs = shown.value() != wanted.value();
+    const double now = Time::unscaledTime();
+    if (!drawnAnyway && (!differs || now - backgroundStepped_ < kBackgroundStep)) return false;
+    backgroundTop_ = top;
+    backgroundBottom_ = bottom;
+    // Only a step of its own paces the next: it may come at once after a frame drawn anyway.
+    if (differs && !drawnAnyway) backgroundStepped_ = now;
+    return differs;
 }
 
 void Renderer::Prepare(const Camera* camera, int width, int height) {
@@ -140,7 +164,11 @@ void Renderer::Prepare(const Camera* camera, int width, int height) {
                  camera->orthographic(),
                  glm::determinant(glm::mat3(worldToCamera))};
         Collect(view_);
-        std::sort(blended_.begin(), blended_.end(), [](const Blended& a, const Blended& b) {
+        std::sort(opaque_.begin(), opaque_.end(), [](const Queued& a, const Queued& b) {
+            if (a.depth != b.depth) return a.depth < b.depth;
+            return a.sequence < b.sequence;
+        });
+        std::sort(blended_.begin(), blended_.end(), [](const Queued& a, const Queued& b) {
             if (a.order != b.order) return a.order < b.order;
             if (a.depth != b.depth) return a.depth > b.depth;
             return a.sequence < b.sequence;
@@ -165,14 +193,13 @@ void Renderer::Sign(const Camera* camera, int width, int height) {
         s.Add(lighting_.lightDirection);
         s.Add(lighting_.lightColor);
         s.Add(background_ && background_->material());
-        if (background_ && background_->material()) background_->material()->Sign(s);
         s.Add(light_ != nullptr);
         if (light_) {
             s.Add(light_->transform().forward());
             s.Add(light_->color() * light_->intensity());
         }
-        for (const MeshRenderer* r : opaque_) SignMesh(*r);
-        for (const Blended& item : blended_) {
+        for (const Queued& item : opaque_) SignMesh(static_cast<const MeshRenderer&>(*item.component));
+        for (const Queued& item : blended_) {
             switch (item.component->renderKind()) {
                 case RenderKind::Mesh: SignMesh(static_cast<const MeshRenderer&>(*item.component)); break;
                 case RenderKind::Sprite: SignSprite(static_cast<const SpriteRenderer&>(*item.component)); break;
@@ -239,10 +266,10 @@ void Renderer::Draw(const Camera* camera, int width, int height) {
 
     glEnable(GL_DEPTH_TEST);
     SetFrameUniforms(view);
-    for (MeshRenderer* r : opaque_) DrawMesh(*r, view, false);
+    for (const Queued& item : opaque_) DrawMesh(static_cast<MeshRenderer&>(*item.component), view, false);
 
     quads_.Begin(view.viewProjection);
-    for (const Blended& item : blended_) {
+    for (const Queued& item : blended_) {
         switch (item.component->renderKind()) {
             case RenderKind::Mesh:
                 quads_.Flush();
@@ -291,12 +318,11 @@ void Renderer::Collect(const View& view) {
                 return true;
             default: break;
         }
-        if (BlendOf(*r) == BlendMode::Opaque) {
-            opaque_.push_back(static_cast<MeshRenderer*>(r));
-            return true;
-        }
         const float depth = glm::dot(r->transform().position() - view.position, view.forward);
-        blended_.push_back({r, r->sortingOrder(), depth, sequence++});
+        if (BlendOf(*r) == BlendMode::Opaque)
+            opaque_.push_back({r, 0, depth, sequence++});
+        else
+            blended_.push_back({r, r->sortingOrder(), depth, sequence++});
         return true;
     });
 }
@@ -309,8 +335,8 @@ void Renderer::DrawBackground() {
     glDisable(GL_CULL_FACE);
     SetBlendState(BlendMode::Opaque);
     gradientProgram_.Use();
-    glUniform4fv(topColor_, 1, glm::value_ptr(material->GetColor(Material::kTopColor)));
-    glUniform4fv(bottomColor_, 1, glm::value_ptr(material->GetColor(Material::kBottomColor)));
+    glUniform4fv(topColor_, 1, glm::value_ptr(backgroundTop_));
+    glUniform4fv(bottomColor_, 1, glm::value_ptr(backgroundBottom_));
     glBindVertexArray(emptyVertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);

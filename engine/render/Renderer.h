@@ -29,7 +29,8 @@ class SpriteRenderer;
 // framebuffer bound when Render is called. Needs a current GL context for
 // its whole life (create it after the context, destroy it before).
 //
-// One frame: clear; the first active gradient background; opaque meshes;
+// One frame: clear; the first active gradient background; opaque meshes
+// from near to far;
 // then blended meshes, sprites and particle systems, by sortingOrder and
 // from far to near; then the overlay passes in the order they were added
 // (the interface canvas draws there, on top). The camera's matrices are used
@@ -43,6 +44,13 @@ class SpriteRenderer;
 // whose signature equals the last drawn one's, so a still screen costs no
 // drawing; an overlay pass added without a signer counts as changed in
 // every frame.
+//
+// The background's colours are the one thing that may wait: while nothing
+// else on screen changes, the background takes up its material's new colours
+// at most once every kBackgroundStep seconds of the world's unscaled clock.
+// A slow drift then costs a few frames a second, each a step of an 8-bit
+// value or two that no eye tells from a smooth fade; a frame drawn anyway
+// always shows the latest colours.
 class Renderer {
 public:
     struct Lighting {
@@ -63,6 +71,8 @@ public:
     using Pass = std::function<void(Renderer& renderer, const FrameContext& frame)>;
     // Adds what the pass would draw in this frame to the frame's signature.
     using Signer = std::function<void(FrameSignature& signature, const FrameContext& frame)>;
+
+    static constexpr double kBackgroundStep = 1.0 / 8.0;
 
     Renderer();
     ~Renderer();
@@ -103,7 +113,8 @@ public:
     static bool SoftwareDevice();
 
 private:
-    struct Blended {
+    // Something to draw, with where it comes in its queue.
+    struct Queued {
         RenderComponent* component;
         int order;
         float depth;
@@ -123,8 +134,13 @@ private:
         Signer sign;
     };
 
-    // Collects and sorts what the frame draws and sums it up in signature_.
+    // Collects and sorts what the frame draws and sums it up in signature_,
+    // all but the background's colours.
     void Prepare(const Camera* camera, int width, int height);
+    // Takes up the background material's colours: always when the frame is
+    // drawn anyway, else when they differ by an 8-bit step from those shown
+    // and the last step is kBackgroundStep ago. Returns whether they changed.
+    bool ShowBackground(bool drawnAnyway);
     void Sign(const Camera* camera, int width, int height);
     void SignMesh(const MeshRenderer& renderer);
     void SignSprite(const SpriteRenderer& sprite);
@@ -159,8 +175,8 @@ private:
     Lighting lighting_;
     RenderStats stats_;
     std::vector<Overlay> overlays_;
-    std::vector<MeshRenderer*> opaque_;
-    std::vector<Blended> blended_;
+    std::vector<Queued> opaque_;  // near to far, so the depth test spares hidden pixels
+    std::vector<Queued> blended_;
     GradientBackground* background_ = nullptr;
     Light* light_ = nullptr;
     std::uint64_t frames_ = 0;
@@ -168,6 +184,9 @@ private:
     FrameSignature signature_;
     std::uint64_t drawn_ = 0;  // the signature of the last frame drawn
     bool drawnValid_ = false;
+    glm::vec4 backgroundTop_{0.0f};  // the colours the background is drawn with
+    glm::vec4 backgroundBottom_{0.0f};
+    double backgroundStepped_ = -1e300;  // when they last stepped on their own, unscaled seconds
 };
 
 }  // namespace Engine

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Query.h"
+#include "rules/IdleHint.h"
 #include "tests/render/GameScreenFixture.h"
+#include "ui/effects/ColorController.h"
 
 namespace TwirlTests {
 namespace {
@@ -53,6 +56,31 @@ TEST_F(StillScreenTest, TheBackgroundDriftDrawsAndAPausedLevelDrawsNothing) {
     FramesDrawnOver(1.5);
     EXPECT_EQ(FramesDrawnOver(4.0), 0) << "the paused level under the settings";
     ExpectTheKeptFrameIsCurrent("still_paused_level");
+}
+
+// Between its steps the drift draws nothing: a waiting board costs a few
+// frames a second, and none at all while the colours hold.
+TEST_F(StillScreenTest, AWaitingBoardDrawsOnlyTheDriftsStepsAndATapDraws) {
+    ReachLevelStart();
+    auto* hint = Engine::FindObjectOfType<IdleHint>();
+    ASSERT_NE(hint, nullptr);
+    hint->hintDelay = 60.0f;  // a pulsing hint is no still board
+    game().RunFor(5.0);  // the board and its buttons come in
+    auto* cycle = Engine::FindObjectOfType<ColorController>();
+    ASSERT_NE(cycle, nullptr);
+    cycle->bgTransitionSpeed = 20.0f;  // a new 8-bit colour in every frame
+    const double seconds = 2.0;
+    const int drift = FramesDrawnOver(seconds);
+    EXPECT_GT(drift, 3) << "the drift steps";
+    EXPECT_LE(drift, static_cast<int>(seconds / Engine::Renderer::kBackgroundStep) + 1)
+        << "one frame per background step at most";
+
+    cycle->SetEnabled(false);
+    FramesDrawnOver(0.2);
+    EXPECT_EQ(FramesDrawnOver(2.0), 0) << "the waiting board, its colours held";
+
+    ASSERT_TRUE(game().TapRotateButton(0));
+    EXPECT_GT(FramesDrawnOver(0.3), 5) << "the turn";
 }
 
 }  // namespace

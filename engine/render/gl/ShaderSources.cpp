@@ -130,12 +130,19 @@ in vec2 v_uv;
 out vec4 o_color;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 vec3 At(vec2 offset) { return texture(u_frame, v_uv + offset * u_texel).rgb; }
+// The pixel and its diagonal neighbours are whole texels: fetched without
+// filtering, which a software rasteriser does at a fraction of the cost.
+ivec2 g_pixel;
+ivec2 g_last;
+vec3 Texel(int dx, int dy) { return texelFetch(u_frame, clamp(g_pixel + ivec2(dx, dy), ivec2(0), g_last), 0).rgb; }
 void main() {
-    vec3 middle = At(vec2(0.0));
-    float nw = Luma(At(vec2(-1.0, 1.0)));
-    float ne = Luma(At(vec2(1.0, 1.0)));
-    float sw = Luma(At(vec2(-1.0, -1.0)));
-    float se = Luma(At(vec2(1.0, -1.0)));
+    g_pixel = ivec2(gl_FragCoord.xy);
+    g_last = textureSize(u_frame, 0) - 1;
+    vec3 middle = Texel(0, 0);
+    float nw = Luma(Texel(-1, 1));
+    float ne = Luma(Texel(1, 1));
+    float sw = Luma(Texel(-1, -1));
+    float se = Luma(Texel(1, -1));
     float m = Luma(middle);
     float low = min(m, min(min(nw, ne), min(sw, se)));
     float high = max(m, max(max(nw, ne), max(sw, se)));

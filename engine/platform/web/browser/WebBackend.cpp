@@ -228,7 +228,7 @@ void WebBackend::UpdateCanvas() {
 void WebBackend::Present(World&) {
     if (!renderer_) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    renderer_->RenderMain(pixels_.x, pixels_.y);
+    renderer_->RenderMainIfChanged(pixels_.x, pixels_.y);
 }
 
 }  // namespace Engine

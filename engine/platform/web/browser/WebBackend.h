@@ -27,7 +27,9 @@ class Renderer;
 // FramePacer; the arrows, Tab, Enter, Space and Escape (WebKeyMap) and the
 // phone's back gesture (Key::Back, the page keeping one history entry of its
 // own to go back from) fed to Input as keys; and the sound output (OpenAlAudioBackend) opened inside the
-// first tap or click, as browsers require, then fed once a frame.
+// first tap or click, as browsers require, then fed once a frame. A frame
+// that would show nothing new is not drawn (Renderer::RenderMainIfChanged):
+// the browser keeps showing the canvas it last composited.
 //
 // A hidden page (another tab or app, the screen off) is paused as an app
 // losing focus is: no frame is due, so game time and real time in the game
