@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -27,9 +28,12 @@
 
 namespace {
 
+std::filesystem::path StorePath(const CommandLine& line) {
+    return line.dataDir.empty() ? Engine::StoreLocation::Default() : Engine::StoreLocation::InDataDir(line.dataDir);
+}
+
 std::unique_ptr<Engine::SqliteStore> OpenStore(const CommandLine& line) {
-    const auto path = line.dataDir.empty() ? Engine::StoreLocation::Default()
-                                           : Engine::StoreLocation::InDataDir(line.dataDir);
+    const auto path = StorePath(line);
     if (path.empty()) {
         std::fprintf(stderr, "twirl: no data folder: set XDG_DATA_HOME or HOME, or pass --data-dir\n");
         return nullptr;
@@ -142,13 +146,23 @@ int main(int argc, char** argv) {
         editor = std::make_unique<LevelEditorSession>(world, content, editLevel, line->seed);
         editor->Open();
     } else {
-        auto store = OpenStore(*line);
-        if (!store) return 1;
-        world.SetStore(std::move(store));
         GameBoot::RegisterScenes(world, content);
         GameBoot::Start(world);
     }
     if (line->debugger) DebuggerOverlayBuilder::Install(world);
+    // The player store, before the first frame. Unless the window opens at
+    // the size the store remembers, the window comes first: making a new
+    // store takes a while.
+    const bool sizeFromStore = line->width == 0 && line->screenshot.empty();
+    const bool storeFirst =
+        !editLevel && (line->headless || (sizeFromStore && std::filesystem::exists(StorePath(*line))));
+    auto openStore = [&] {
+        auto store = OpenStore(*line);
+        if (!store) return false;
+        world.SetStore(std::move(store));
+        return true;
+    };
+    if (storeFirst && !openStore()) return 1;
 
     const Engine::RunLimits limits{line->frames, line->seconds};
     if (line->headless) {
@@ -164,7 +178,7 @@ int main(int argc, char** argv) {
     if (line->width > 0) {
         settings.width = line->width;
         settings.height = line->height;
-    } else if (line->screenshot.empty()) {
+    } else if (storeFirst) {
         RememberedWindowSize(world.store(), settings);
     }
     Engine::SdlBackend window(settings);
@@ -173,6 +187,7 @@ int main(int argc, char** argv) {
                      window.error().c_str());
         return 1;
     }
+    if (!editLevel && !storeFirst && !openStore()) return 1;
     // Declared after the world so the device stops before the mixer goes.
     auto audio = Engine::AudioBackend::OpenDevice(world.audio());
     if (!line->screenshot.empty()) return RunForScreenshot(world, window, limits, line->screenshot, script.get(), &tracer);
