@@ -299,6 +299,7 @@ std::shared_ptr<Engine::Sprite> HudSprites::TaskPicture(CandyObjectType kind, in
 }
 
 std::shared_ptr<Engine::Sprite> HudSprites::Bomb(int pixels, const IconColors& colors) {
+    const Fitted spark = FitToIcon(Engine::Outline::Star(8, 1.0f, 0.45f), 0.24f, {0.83f, 0.87f});
     return Painted(pixels, [=](Sheet& sheet, glm::vec2 p) {
         const glm::vec2 centre{0.45f, 0.42f};
         const float body = Disc(p, centre, 0.33f);
@@ -310,23 +311,22 @@ std::shared_ptr<Engine::Sprite> HudSprites::Bomb(int pixels, const IconColors& c
         sheet.Paint(Union(Segment(p, {0.68f, 0.74f}, {0.74f, 0.84f}, 0.022f),
                            Segment(p, {0.74f, 0.84f}, {0.80f, 0.86f}, 0.022f)),
                      colors.trim);
-        const Fitted spark = FitToIcon(Engine::Outline::Star(8, 1.0f, 0.45f), 0.24f, {0.83f, 0.87f});
         sheet.Paint(Polygon(p, spark.corners), colors.flame);
         sheet.Paint(Disc(p, {0.83f, 0.87f}, 0.035f), Lighter(colors.flame, 0.7f));
     });
 }
 
 std::shared_ptr<Engine::Sprite> HudSprites::Rocket(int pixels, const IconColors& colors) {
+    const std::vector<glm::vec2> fin{{0.06f, -0.02f}, {0.20f, -0.22f}, {0.06f, -0.17f}};
+    const std::vector<glm::vec2> nose{{-0.095f, 0.14f}, {0.095f, 0.14f}, {0.0f, 0.36f}};
     return Painted(pixels, [=](Sheet& sheet, glm::vec2 uv) {
         // Drawn pointing up, then turned to fly to the upper right.
         const glm::vec2 p = Turned(uv, glm::vec2(0.5f), glm::radians(45.0f));
         sheet.Paint(Ellipse(p, {0.0f, -0.29f}, {0.075f, 0.13f}), colors.flame);
         sheet.Paint(Ellipse(p, {0.0f, -0.25f}, {0.04f, 0.08f}), Lighter(colors.flame, 0.7f));
-        for (const float side : {-1.0f, 1.0f})
-            sheet.Paint(Polygon(glm::vec2(p.x * side, p.y), {{0.06f, -0.02f}, {0.20f, -0.22f}, {0.06f, -0.17f}}),
-                         colors.trim);
+        for (const float side : {-1.0f, 1.0f}) sheet.Paint(Polygon(glm::vec2(p.x * side, p.y), fin), colors.trim);
         sheet.Paint(Box(p, {0.0f, 0.0f}, {0.10f, 0.21f}, 0.09f), colors.body);
-        sheet.Paint(Polygon(p, {{-0.095f, 0.14f}, {0.095f, 0.14f}, {0.0f, 0.36f}}), colors.trim);
+        sheet.Paint(Polygon(p, nose), colors.trim);
         sheet.Paint(Disc(p, {0.0f, 0.03f}, 0.055f), Lighter(colors.body, 0.85f));
         sheet.Paint(std::abs(Disc(p, {0.0f, 0.03f}, 0.055f)) - 0.012f, Lighter(colors.body, 0.3f));
     });
