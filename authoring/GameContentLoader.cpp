@@ -23,11 +23,13 @@ void LoadLevels(GameContent& content) {
 
 }  // namespace
 
-std::shared_ptr<GameContent> GameContentLoader::Load() {
+std::shared_ptr<GameContent> GameContentLoader::Load() { return Load(Zu::Managers::Audio::SoundTableLoader::Load()); }
+
+std::shared_ptr<GameContent> GameContentLoader::Load(const Zu::Managers::Audio::ScriptableAudio& sounds) {
     auto content = std::make_shared<GameContent>();
     GameContent& c = *content;
     Zu::Managers::LevelManagerLoader::Load(&c.levelManager);
-    c.soundTable = Zu::Managers::Audio::SoundTableLoader::Load();
+    c.soundTable = sounds;
     c.menuLook = MenuLookLoader::Load();
     c.editorGameSettings = DataAssetLoader::ReadEditorGameSettings(File(DataAssetLoader::kEditorGameSettings).Root());
     DataAssetLoader::ReadAssetRegistry(File(DataAssetLoader::kAssetRegistry).Root(), c.menuLook.colors.coinFace,

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "audio/ScriptableAudio.h"
+
 struct GameContent;
 
 // Loads every content file of the game from the assets folder
@@ -11,4 +13,8 @@ struct GameContent;
 class GameContentLoader {
 public:
     static std::shared_ptr<GameContent> Load();
+    // The same with a sound table read before and never given to a world
+    // (no source attached): its clips are immutable and shared, so the fresh
+    // content of every simulated run does not decode them again.
+    static std::shared_ptr<GameContent> Load(const Zu::Managers::Audio::ScriptableAudio& sounds);
 };

@@ -1,6 +1,7 @@
 #include "devtools/AutoPlayer.h"
 
 #include <array>
+#include <string_view>
 
 #include "board/Board.h"
 #include "board/BoardFlowChecker.h"
@@ -28,8 +29,8 @@ namespace {
 // on the main menu the level button opens the level card with its play
 // button. The first kLevelEndButtons are the level's end. The goal card
 // over a starting level takes taps too: a tap closes it.
-constexpr std::array<const char*, 5> kMenuRoute{"NextButton", "RestartButton", "PlayButton", "LevelButton",
-                                                "FirstGoalInfo"};
+constexpr std::array<std::string_view, 5> kMenuRoute{"NextButton", "RestartButton", "PlayButton", "LevelButton",
+                                                     "FirstGoalInfo"};
 constexpr std::size_t kLevelEndButtons = 2;
 
 void Tap(Engine::World& world, const glm::vec2& pixel) {
@@ -37,21 +38,20 @@ void Tap(Engine::World& world, const glm::vec2& pixel) {
     world.input().QueuePointerUp(pixel);
 }
 
-bool SelectionOpen() {
-    const auto* selection = Engine::FindObjectOfType<PuzzleSelectSystem>();
-    return selection && selection->SelectionActive() && !selection->SpecialSkillActived();
-}
-
-// The buttons a player could turn now; empty unless the board waits for input.
-std::vector<OpenButton> OpenButtons() {
-    const GameClassesReferences* refs = GameClassesReferences::Instance();
-    if (!refs || !refs->Board || !refs->BoardFlowChecker || !refs->BoardFlowChecker->Idle()) return {};
-    if (!SelectionOpen()) return {};
-    std::vector<OpenButton> open;
-    const auto& buttons = refs->Board->RotateButtons;
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        if (buttons[i]->Turnable()) open.push_back({static_cast<int>(i), TurnPreview::CellsOf(*buttons[i])});
-    return open;
+// The first active object of each name of the route (null where there is
+// none), all found in one walk of the scenes.
+std::array<const Engine::GameObject*, kMenuRoute.size()> RouteElements() {
+    std::array<const Engine::GameObject*, kMenuRoute.size()> found{};
+    std::size_t missing = found.size();
+    Engine::VisitActiveObjects([&](const Engine::GameObject& object) {
+        for (std::size_t step = 0; step < kMenuRoute.size(); ++step) {
+            if (found[step] || std::string_view(object.name()) != kMenuRoute[step]) continue;
+            found[step] = &object;
+            --missing;
+        }
+        return missing > 0;
+    });
+    return found;
 }
 
 }  // namespace
@@ -85,8 +85,9 @@ bool AutoPlayer::PlayMove(Engine::World& world) {
 }
 
 void AutoPlayer::FollowMenus(Engine::World& world) {
+    const auto elements = RouteElements();
     for (std::size_t step = 0; step < kMenuRoute.size(); ++step) {
-        const std::optional<glm::vec2> pixel = Reachable(kMenuRoute[step]);
+        const std::optional<glm::vec2> pixel = ReachableElement(elements[step]);
         if (!pixel) continue;
         atLevelEnd = step < kLevelEndButtons;
         if (atLevelEnd && levelEnd == LevelEnd::Stop) return;
@@ -97,15 +98,35 @@ void AutoPlayer::FollowMenus(Engine::World& world) {
     }
 }
 
+bool AutoPlayer::SelectionOpen() {
+    const PuzzleSelectSystem* seen = selection.Get();
+    if (!seen || !seen->gameObject().activeInHierarchy()) {
+        selection = Engine::FindObjectOfType<PuzzleSelectSystem>();
+        seen = selection.Get();
+    }
+    return seen && seen->SelectionActive() && !seen->SpecialSkillActived();
+}
+
+std::vector<OpenButton> AutoPlayer::OpenButtons() {
+    const GameClassesReferences* refs = GameClassesReferences::Instance();
+    if (!refs || !refs->Board || !refs->BoardFlowChecker || !refs->BoardFlowChecker->Idle()) return {};
+    if (!SelectionOpen()) return {};
+    std::vector<OpenButton> open;
+    const auto& buttons = refs->Board->RotateButtons;
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i]->Turnable()) open.push_back({static_cast<int>(i), TurnPreview::CellsOf(*buttons[i])});
+    return open;
+}
+
 std::optional<glm::vec2> AutoPlayer::Reachable(const std::string& name) {
-    PlayerAction action;
-    action.kind = PlayerAction::Kind::Click;
-    action.name = name;
-    const std::optional<glm::vec2> pixel = ScriptPlayer::PixelOf(action);
+    return ReachableElement(Engine::FindGameObject(name));
+}
+
+std::optional<glm::vec2> AutoPlayer::ReachableElement(const Engine::GameObject* element) {
+    const std::optional<glm::vec2> pixel = ScriptPlayer::CentreOf(element);
     if (!pixel) return std::nullopt;
-    const Engine::GameObject* target = Engine::FindGameObject(name);
     const Engine::GameObject* hit = Engine::UI::UiRaycaster::Instance().RaycastPointer(*pixel);
-    if (!target || !hit || !hit->transform().IsChildOf(target->transform())) return std::nullopt;
+    if (!hit || !hit->transform().IsChildOf(element->transform())) return std::nullopt;
     if (!Engine::UI::CanvasGroup::AllowsInteraction(*hit)) return std::nullopt;
     return pixel;
 }

@@ -3,12 +3,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "devtools/AutoPlayStrategy.h"
+#include "engine/core/Ref.h"
+
+class PuzzleSelectSystem;
 
 namespace Engine {
+class GameObject;
 class World;
 }
 
@@ -45,9 +50,15 @@ public:
     static std::optional<glm::vec2> Reachable(const std::string& name);
 
 private:
+    // Reachable for an element found already (null: none).
+    static std::optional<glm::vec2> ReachableElement(const Engine::GameObject* element);
+
     // True when it tapped a rotate button.
     bool PlayMove(Engine::World& world);
     void FollowMenus(Engine::World& world);
+    // The buttons a player could turn now; empty unless the board waits for input.
+    std::vector<OpenButton> OpenButtons();
+    bool SelectionOpen();
 
     std::unique_ptr<AutoPlayStrategy> strategy;
     LevelEnd levelEnd;
@@ -55,4 +66,7 @@ private:
     bool atLevelEnd = false;
     std::uint64_t lastTapFrame = 0;
     double nextMenuClick = 0.0;
+    // The level's selection system as last found: a level has one, so it is
+    // looked for again only once it is gone or inactive.
+    Engine::Ref<PuzzleSelectSystem> selection;
 };

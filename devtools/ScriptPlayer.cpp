@@ -137,17 +137,6 @@ std::optional<glm::vec2> NodePixel(int row, int column) {
                         .position());
 }
 
-std::optional<glm::vec2> ElementPixel(const std::string& name) {
-    Engine::GameObject* object = Engine::FindGameObject(name);
-    if (!object || !object->activeInHierarchy()) return std::nullopt;
-    auto* rect = object->GetComponent<Engine::UI::RectTransform>();
-    if (!rect) return std::nullopt;
-    Engine::UI::Canvas::ForceUpdateCanvases();
-    glm::vec3 corners[4];
-    rect->GetWorldCorners(corners);
-    return glm::vec2(corners[0] + corners[2]) * 0.5f;
-}
-
 const char* Describe(PlayerAction::Kind kind) {
     switch (kind) {
         case PlayerAction::Kind::TapRotateButton: return "TapRotateButton";
@@ -195,10 +184,20 @@ std::optional<glm::vec2> ScriptPlayer::PixelOf(const PlayerAction& action) {
         case PlayerAction::Kind::TapRotateButton: return ButtonPixel(action.index);
         case PlayerAction::Kind::TapNode: return NodePixel(action.row, action.column);
         case PlayerAction::Kind::TapPixel: return action.pixel;
-        case PlayerAction::Kind::Click: return ElementPixel(action.name);
+        case PlayerAction::Kind::Click: return CentreOf(Engine::FindGameObject(action.name));
         case PlayerAction::Kind::Key: return std::nullopt;
     }
     return std::nullopt;
+}
+
+std::optional<glm::vec2> ScriptPlayer::CentreOf(const Engine::GameObject* element) {
+    if (!element || !element->activeInHierarchy()) return std::nullopt;
+    const auto* rect = element->GetComponent<Engine::UI::RectTransform>();
+    if (!rect) return std::nullopt;
+    Engine::UI::Canvas::ForceUpdateCanvases();
+    glm::vec3 corners[4];
+    rect->GetWorldCorners(corners);
+    return glm::vec2(corners[0] + corners[2]) * 0.5f;
 }
 
 void ScriptPlayer::Update(Engine::World& world) {

@@ -7,6 +7,7 @@
 #include "devtools/PlayerAction.h"
 
 namespace Engine {
+class GameObject;
 class World;
 }
 
@@ -41,6 +42,9 @@ public:
 
     // Where an action taps; empty when its target is missing or off screen.
     static std::optional<glm::vec2> PixelOf(const PlayerAction& action);
+    // Where a click on an interface element lands, the centre of its
+    // rectangle; empty when it is missing (null), hidden or no rectangle.
+    static std::optional<glm::vec2> CentreOf(const Engine::GameObject* element);
 
 private:
     void Perform(Engine::World& world, const PlayerAction& action) const;

@@ -16,6 +16,7 @@
 #include "app/sim/SimShard.h"
 #include "authoring/GameBoot.h"
 #include "authoring/GameContent.h"
+#include "authoring/GameContentLoader.h"
 #include "engine/core/Log.h"
 #include "framework/content/AssetsFolder.h"
 #include "framework/content/ContentError.h"
@@ -27,8 +28,9 @@ int Usage(const std::string& error) {
     return 2;
 }
 
-// Runs of one level, on the worker threads; moves 0 keeps the level's own count.
-std::vector<RunResult> PlayLevel(const SimOptions& options, int level, int moves) {
+// Runs of one level, on the worker threads; moves 0 keeps the level's own
+// count. loaded is the content read at the start, never given to a world.
+std::vector<RunResult> PlayLevel(const SimOptions& options, const GameContent& loaded, int level, int moves) {
     SimBatchPlan plan;
     plan.level = level;
     plan.firstRun = options.firstRun;
@@ -36,22 +38,23 @@ std::vector<RunResult> PlayLevel(const SimOptions& options, int level, int moves
     plan.seed = options.seed;
     plan.strategy = options.strategy;
     plan.threads = options.threads ? options.threads : SimBatch::DefaultThreads();
-    return SimBatch::Play(plan, [level, moves] {
-        // Fresh content for every run: the managers' assets keep one game's state.
-        std::shared_ptr<GameContent> content = GameBoot::LoadContent();
+    return SimBatch::Play(plan, [&loaded, level, moves] {
+        // Fresh content for every run: the managers' assets keep one game's
+        // state. The sound clips never change, so the runs share them.
+        std::shared_ptr<GameContent> content = GameContentLoader::Load(loaded.soundTable);
         if (moves) content->levels[level - 1].Data->MoveCount = moves;
         return content;
     });
 }
 
-int Play(const SimOptions& options) {
+int Play(const SimOptions& options, const GameContent& loaded) {
     SimReport report(options.strategy, options.seed, options.runs);
     std::vector<SimShard::Run> shard;
     const int first = options.fromLevel ? options.fromLevel : options.firstLevel;
     const int last = options.fromLevel ? options.fromLevel : options.lastLevel;
     for (int level = first; level <= last; ++level) {
         int run = options.firstRun;
-        for (const RunResult& result : PlayLevel(options, level, options.moves)) {
+        for (const RunResult& result : PlayLevel(options, loaded, level, options.moves)) {
             report.Add(options.fromLevel ? result.playedLevel : level, result);
             shard.push_back({level, run++, result});
         }
@@ -81,7 +84,7 @@ int Tune(const SimOptions& options, const GameContent& content) {
     for (int level = options.firstLevel; level <= options.lastLevel; ++level) {
         const LevelFile& file = content.levels[level - 1];
         const MoveTuner::Answer answer = MoveTuner::Tune(options.tuneRate, file.Data->MoveCount, [&](int moves) {
-            return PlayLevel(options, level, moves);
+            return PlayLevel(options, content, level, moves);
         });
         std::fputs(TuneLine(level, file.Data->MoveCount, answer).c_str(), stdout);
         std::fflush(stdout);
@@ -137,7 +140,7 @@ int main(int argc, char** argv) {
         const std::shared_ptr<GameContent> content = GameBoot::LoadContent();
         if (!options->fromLevel && options->lastLevel > static_cast<int>(content->levels.size()))
             return Usage(fmt::format("--levels goes past the last level, {}", content->levels.size()));
-        return options->tuneRate > 0.0 ? Tune(*options, *content) : Play(*options);
+        return options->tuneRate > 0.0 ? Tune(*options, *content) : Play(*options, *content);
     } catch (const Zu::Data::ContentError& e) {
         std::fprintf(stderr, "twirl-sim: %s\n", e.what());
         return 2;

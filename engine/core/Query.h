@@ -40,6 +40,26 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     return out;
 }
 
+namespace Detail {
+template <typename Visit>
+bool VisitActiveFrom(GameObject& object, Visit& visit) {
+    if (object.IsDestroyed() || !object.activeSelf()) return true;
+    if (!visit(object)) return false;
+    for (Transform* child : object.transform().children())
+        if (!VisitActiveFrom(child->gameObject(), visit)) return false;
+    return true;
+}
+}  // namespace Detail
+
+// Visits active objects in hierarchy order while visit returns true.
+template <typename Visit>
+void VisitActiveObjects(Visit&& visit) {
+    SceneManager& scenes = World::Current().scenes();
+    for (std::size_t i = 0; i < scenes.sceneCount(); ++i)
+        for (GameObject* root : scenes.GetSceneAt(i).GetRootGameObjects())
+            if (!Detail::VisitActiveFrom(*root, visit)) return;
+}
+
 // Active objects only, as a player would see them.
 GameObject* FindGameObject(std::string_view name);
 GameObject* FindWithTag(std::string_view tag);
