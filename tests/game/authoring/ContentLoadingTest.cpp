@@ -7,6 +7,7 @@
 #include "authoring/DataAssetLoader.h"
 #include "authoring/GameBoot.h"
 #include "authoring/GameContent.h"
+#include "authoring/GameContentLoader.h"
 #include "authoring/LevelFileLoader.h"
 #include "framework/content/ContentError.h"
 #include "framework/content/ContentFile.h"
@@ -65,6 +66,28 @@ TEST(ContentLoadingTest, TheBombClearsTheNodesAroundItNotHalfTheBoard) {
     const float radius = bomb.DefaultRadius * (bomb.BaseMultiplier + 1.0f);
     EXPECT_GE(radius, std::sqrt(2.0f));
     EXPECT_LT(radius, 2.0f);
+}
+
+// The simulator's runs: each has content of its own but the sound clips of
+// the first load, decoded once.
+TEST(ContentLoadingTest, ContentMadeWithASoundTableSharesItsClipsAndNothingAGameChanges) {
+    const auto first = GameContentLoader::Load();
+    const auto a = GameContentLoader::Load(first->soundTable);
+    const auto b = GameContentLoader::Load(first->soundTable);
+    ASSERT_EQ(a->soundTable.audioData.size(), first->soundTable.audioData.size());
+    for (std::size_t k = 0; k < a->soundTable.audioData.size(); ++k) {
+        EXPECT_EQ(a->soundTable.audioData[k].clip, first->soundTable.audioData[k].clip) << k;
+        EXPECT_EQ(a->soundTable.audioData[k].volume, first->soundTable.audioData[k].volume) << k;
+    }
+    ASSERT_EQ(a->levels.size(), first->levels.size());
+    EXPECT_NE(a->levels[0].Data, b->levels[0].Data);
+    EXPECT_NE(a->matchData, b->matchData);
+    EXPECT_NE(a->taskData, b->taskData);
+    EXPECT_NE(a->skills.bombSkill, b->skills.bombSkill);
+    const int moves = b->levels[8].Data->MoveCount;
+    a->levels[8].Data->MoveCount = moves + 5;
+    EXPECT_EQ(b->levels[8].Data->MoveCount, moves);
+    EXPECT_EQ(first->levels[8].Data->MoveCount, moves);
 }
 
 struct BadLevel {
