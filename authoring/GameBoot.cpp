@@ -32,8 +32,12 @@ void GameBoot::RegisterScenes(Engine::World& world, std::shared_ptr<GameContent>
     const auto& paths = content->levelManager.scenes;
     for (std::size_t i = 0; i < paths.size() && i < content->levels.size(); ++i) {
         const std::string name = Zu::Managers::LevelManager::NameFromPath(paths[i].ScenePath());
-        scenes.RegisterScene(paths[i].ScenePath(), [content, i, name](Engine::Scene&) {
-            LevelSceneBuilder::Build(*content, content->levels[i], name.c_str());
+        scenes.RegisterScene(paths[i].ScenePath(), [content, i, name](Engine::Scene& scene) {
+            const LevelFile& level = content->levels[i];
+            LevelSceneBuilder::Build(*content, level, name.c_str());
+            // A merging candy leaves its node for the scene's root: room for every node's at once.
+            scene.ReserveRoots(scene.GetRootGameObjects().size() +
+                               static_cast<std::size_t>(level.LineMaxCount * level.ColumnMaxCount));
         });
     }
 }

@@ -17,6 +17,8 @@ public:
     int handle() const { return handle_; }
     bool isLoaded() const { return loaded_; }
     const std::vector<GameObject*>& GetRootGameObjects() const { return roots_; }
+    // Makes room for this many root objects, so that taking them in allocates nothing.
+    void ReserveRoots(std::size_t count) { roots_.reserve(count); }
 
 private:
     friend class SceneManager;

@@ -79,11 +79,9 @@ Tween Tweens::Jump(Transform& transform, const glm::vec3& target, float power, i
                        static_cast<float>(jumps > 0 ? jumps : 0));
 }
 
-Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
-    return Manager().Create(
-        TweenKind::Lerp, glm::vec4(end, 0.0f, 0.0f, 0.0f), duration,
-        [set = std::move(setter)](const glm::vec4& v) { set(v.x); },
-        [get = std::move(getter)] { return glm::vec4(get(), 0.0f, 0.0f, 0.0f); });
+Tween Tweens::Lerp(const glm::vec4& end, float duration, std::function<void(const glm::vec4&)> setter,
+                   std::function<glm::vec4()> getter) {
+    return Manager().Create(TweenKind::Lerp, end, duration, std::move(setter), std::move(getter));
 }
 
 Tween Tweens::To(std::function<glm::vec2()> getter, std::function<void(const glm::vec2&)> setter,
@@ -104,7 +102,7 @@ Tween Tweens::To(std::function<glm::vec3()> getter, std::function<void(const glm
 
 Tween Tweens::To(std::function<glm::vec4()> getter, std::function<void(const glm::vec4&)> setter,
                  const glm::vec4& end, float duration) {
-    return Manager().Create(TweenKind::Lerp, end, duration, std::move(setter), std::move(getter));
+    return Lerp(end, duration, std::move(setter), std::move(getter));
 }
 
 Tween Tweens::To(std::function<glm::quat()> getter, std::function<void(const glm::quat&)> setter,

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <utility>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -52,7 +53,14 @@ public:
     // Any value through a getter (read once, when the tween starts) and a
     // setter (called with each new value). Vectors and colours (RGBA as
     // vec4) move in a straight line; quaternions turn the shorter way.
-    static Tween To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
+    // A float's getter and setter are kept as they come: small lambdas take
+    // no heap allocation.
+    template <typename Getter, typename Setter>
+    static Tween To(Getter getter, Setter setter, float end, float duration) {
+        return Lerp(
+            glm::vec4(end, 0.0f, 0.0f, 0.0f), duration, [set = std::move(setter)](const glm::vec4& v) { set(v.x); },
+            [get = std::move(getter)] { return glm::vec4(get(), 0.0f, 0.0f, 0.0f); });
+    }
     static Tween To(std::function<glm::vec2()> getter, std::function<void(const glm::vec2&)> setter,
                     const glm::vec2& end, float duration);
     static Tween To(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter,
@@ -64,6 +72,10 @@ public:
 
     // An empty sequence to Append / Join / Insert into.
     static Sequence NewSequence();
+
+private:
+    static Tween Lerp(const glm::vec4& end, float duration, std::function<void(const glm::vec4&)> setter,
+                      std::function<glm::vec4()> getter);
 };
 
 }  // namespace Engine

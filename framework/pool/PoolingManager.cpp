@@ -26,6 +26,10 @@ constexpr glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
 void PoolingManager::Initialize() {
     const auto& entries = poolingData->poolObjects;
+    std::size_t total = 0;
+    for (const Pool::PoolObject& entry : entries) total += static_cast<std::size_t>(std::max(0, entry.objectCount));
+    // Every object may move out from under poolParent before a level ends.
+    parentsChangedPoolObjects.reserve(total);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto poolId = static_cast<PoolID>(i);
         Queue& queue = objectPools[poolId];

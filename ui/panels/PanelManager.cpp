@@ -24,6 +24,7 @@ void PanelManager::Disappear() {
 
 void PanelManager::SetAlpha(float targetValue, float targetTime, std::function<void()> completedAction) {
     alphaTween.Kill();
+    alphaDone = std::move(completedAction);
     alpha = canvasGroup->alpha();
     alphaTween = Engine::Tweens::To([this] { return alpha; },
                                     [this](float value) {
@@ -33,8 +34,11 @@ void PanelManager::SetAlpha(float targetValue, float targetTime, std::function<v
                                     targetValue, targetTime)
                      .SetUnscaledTime()
                      .SetTarget(*this)
-                     .OnComplete([action = std::move(completedAction)] {
-                         if (action) action();
+                     .OnComplete([this] {
+                         // Taken out first: the action may start the next fade.
+                         const std::function<void()> done = std::move(alphaDone);
+                         alphaDone = nullptr;
+                         if (done) done();
                      });
 }
 

@@ -43,6 +43,8 @@ public:
 
 private:
     Engine::Tween alphaTween;
+    // The running fade's completion, kept here so the tween's own holds one pointer.
+    std::function<void()> alphaDone;
     float alpha = 0.0f;
 };
 
