@@ -82,8 +82,7 @@ void SpecialSkill::SellButtonClick() {
         Arm();
     } else if (MainManager::Instance()->CurrencyManager<Zu::Managers::ICurrencyTable>()->CurrencyAmount(kCoins) <
                Price) {
-        Zu::Managers::Events::StringArgs args(Engine::UI::Messages::Current().Get(kNoMoneyKey));
-        Bus().InvokeEvent(EventTypes::InfoTextOpen, &args);
+        ShowInfo(kNoMoneyKey);
     } else {
         Buy();
     }
@@ -106,6 +105,10 @@ void SpecialSkill::Buy() {
     Store().SetInt(Name, 1);
     UpdateButton();
     if (BoughtMessage.empty()) return;
-    Zu::Managers::Events::StringArgs args(Engine::UI::Messages::Current().Get(BoughtMessage));
-    Bus().InvokeEvent(EventTypes::InfoTextOpen, &args);
+    ShowInfo(BoughtMessage);
+}
+
+void SpecialSkill::ShowInfo(std::string_view key) {
+    infoArgs.value.assign(Engine::UI::Messages::Current().View(key));
+    Bus().InvokeEvent(EventTypes::InfoTextOpen, &infoArgs);
 }

@@ -1,9 +1,11 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "framework/core/IInitializable.h"
 #include "framework/core/PoolID.h"
+#include "framework/events/StringArgs.h"
 
 namespace Engine {
 class GameObject;
@@ -69,7 +71,10 @@ public:
 private:
     void Arm();
     void Buy();
+    void ShowInfo(std::string_view key);
     void SetIdle(bool idle);
 
     bool armed = false;  // this skill's spent charge waits for its node
+    // The info line's record, kept so that its text reuses its room.
+    Zu::Managers::Events::StringArgs infoArgs{std::string()};
 };

@@ -72,9 +72,6 @@ GameSession::GameSession(const Options& options)
                                             : options.level;
     if (level > 0) world_.store().SetInt("Level", level);
     if (options.coins > 0) world_.store().SetInt("Currency0", options.coins);
-    if (options.skillCharges > 0)
-        for (const SpecialSkillData& skill : content_->skills.specialSkills)
-            world_.store().SetInt(skill.Name, options.skillCharges);
     world_.scenes().AddSceneLoadedListener([this](Engine::Scene&, Engine::LoadSceneMode) { ++sceneLoads_; });
     GameBoot::RegisterScenes(world_, content_);
     GameBoot::Start(world_);

@@ -34,10 +34,8 @@ public:
         int endlessCount = 0;
         // Keep every tap as a line of a play script (see Script()).
         bool recordScript = false;
-        // Coins in the store at the start, to buy skills with...
+        // Coins in the store at the start, to buy skills with.
         int coins = 0;
-        // ... and charges of every skill already bought.
-        int skillCharges = 0;
     };
 
     explicit GameSession(const Options& options);

@@ -17,9 +17,18 @@ float DistanceSq(const glm::vec3& a, const glm::vec3& b) {
     const glm::vec3 d = a - b;
     return glm::dot(d, d);
 }
+
+// Room for the contacts and overlap results a small game has at once, made
+// with the world so that play does not grow the lists.
+constexpr std::size_t kContactsAtOnce = 64;
 }  // namespace
 
-Physics::Physics() = default;
+Physics::Physics() {
+    touching_.reserve(kContactsAtOnce);
+    nextTouching_.reserve(kContactsAtOnce);
+    entries_.reserve(kContactsAtOnce);
+    found_.reserve(kContactsAtOnce);
+}
 
 Physics::~Physics() {
     for (Collider* c : colliders_) c->physics_ = nullptr;

@@ -12,6 +12,11 @@ namespace {
 // Unique across Worlds, like tween serials, so stale handles never match.
 std::uint64_t g_nextSerial = 1;
 
+// Room for the timers and streams a small game has at once, made with the
+// world so that play does not grow the queues.
+constexpr std::size_t kTimersAtOnce = 128;
+constexpr std::size_t kStreamsAtOnce = 16;
+
 // Heap order: the earliest time on top, ties by creation.
 struct Later {
     template <typename Due>
@@ -22,7 +27,14 @@ struct Later {
 
 }  // namespace
 
-Scheduler::Scheduler(const Time::Clock& clock) : clock_(clock) {}
+Scheduler::Scheduler(const Time::Clock& clock) : clock_(clock) {
+    entries_.reserve(kTimersAtOnce);
+    free_.reserve(kTimersAtOnce);
+    scaled_.reserve(kTimersAtOnce);
+    unscaled_.reserve(kTimersAtOnce);
+    pending_.reserve(kTimersAtOnce);
+    frames_.reserve(kStreamsAtOnce);
+}
 
 void Scheduler::Update() {
     inPass_ = true;

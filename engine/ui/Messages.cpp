@@ -50,14 +50,16 @@ void Messages::LogOnce(std::string_view key, const std::string& line) {
     if (logged_.emplace(language_, std::string(key)).second) Log::Write(line);
 }
 
-std::string Messages::Get(std::string_view key) {
+std::string Messages::Get(std::string_view key) { return std::string(View(key)); }
+
+std::string_view Messages::View(std::string_view key) {
     if (const std::string* text = Find(language_, key)) return *text;
     if (const std::string* english = Find(kDefaultLanguage, key)) {
         LogOnce(key, fmt::format("Text \"{}\" is missing in language \"{}\"; showing the English text", key, language_));
         return *english;
     }
     LogOnce(key, fmt::format("Text \"{}\" is missing in every language; showing its key", key));
-    return std::string(key);
+    return key;
 }
 
 std::string Messages::Format(std::string_view key, const std::vector<std::string>& args) {

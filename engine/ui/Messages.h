@@ -38,6 +38,9 @@ public:
     std::uint32_t version() const { return version_; }
 
     std::string Get(std::string_view key);
+    // Get without a copy: the text in its table (valid until the tables
+    // change), or the key itself when no table has it.
+    std::string_view View(std::string_view key);
     // Get with each "{0}", "{1}", ... replaced by the argument of that
     // number; a placeholder without an argument is kept as it stands.
     std::string Format(std::string_view key, const std::vector<std::string>& args);

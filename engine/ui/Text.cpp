@@ -12,11 +12,11 @@
 
 namespace Engine::UI {
 
-void Text::SetText(std::string text) {
+void Text::SetText(std::string_view text) {
     messageKey_.clear();
     messageArgs_.clear();
     if (text == text_) return;
-    text_ = std::move(text);
+    text_.assign(text);
     dirty_ = true;
 }
 

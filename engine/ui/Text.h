@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/Font.h"
@@ -27,7 +28,8 @@ public:
     enum class VerticalOverflow : std::int32_t { Truncate = 0, Overflow = 1 };
 
     const std::string& text() const { return text_; }
-    void SetText(std::string text);
+    // Reuses the room of the text shown before.
+    void SetText(std::string_view text);
     void SetMessage(std::string key, std::vector<std::string> args = {});
     // The message's key; empty for a plain string.
     const std::string& messageKey() const { return messageKey_; }

@@ -15,7 +15,7 @@ using Zu::Managers::Events::EventTypes;
 
 constexpr int kBoardSide = 8;
 constexpr int kEndless = 1000000;
-constexpr int kSkillCharges = 1000000;
+constexpr int kCoins = 1000000;
 constexpr double kWarmUpSeconds = 60.0;
 constexpr int kPlayFrames = 5 * 60 * 60;  // five minutes
 
@@ -26,7 +26,7 @@ TEST(PlayAllocationTest, FiveMinutesOfChainsAndSkillsOnAnEightByEightBoardAlloca
     GameSession::Options options;
     options.boardSide = kBoardSide;
     options.endlessCount = kEndless;
-    options.skillCharges = kSkillCharges;
+    options.coins = kCoins;
     GameSession session(options);
     ASSERT_TRUE(MainMenuRoute::PlayStoredLevel(session));
     const Board* board = session.CurrentBoard();
