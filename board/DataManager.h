@@ -8,6 +8,7 @@
 #include "board/WinGameRewardData.h"
 #include "engine/core/Component.h"
 #include "framework/core/IInitializable.h"
+#include "framework/scenes/LevelListCache.h"
 
 // Holds the data assets of the run; lives with the managers and is
 // initialised once by the hub.
@@ -27,4 +28,7 @@ public:
     std::shared_ptr<::TaskData> TaskData;
     std::shared_ptr<::WinGameRewardData> WinGameRewardData;
     std::vector<std::shared_ptr<::LevelData>> LevelDatas;
+
+private:
+    mutable Zu::Managers::Scene::LevelListCache levelOrder;
 };

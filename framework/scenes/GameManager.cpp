@@ -92,10 +92,8 @@ void GameManager::AdvanceProgress() {
 
     // An unreadable order counts as empty; the level manager rebuilds it at
     // the next load.
-    Scene::LevelList stored;
-    std::string problem;
-    if (!Scene::LevelList::FromJson(store.GetString("LevelList"), &stored, &problem)) stored.levels.clear();
-    if (!IsEndOfPass(level, static_cast<int>(stored.levels.size()))) return;
+    const Scene::LevelList* stored = levelOrder.Read(store.GetString("LevelList"));
+    if (!IsEndOfPass(level, stored ? static_cast<int>(stored->levels.size()) : 0)) return;
 
     Scene::LevelList renewed = CreateLevelList();
     const int played = std::clamp(tutorialLevelCount, 0, static_cast<int>(renewed.levels.size()));

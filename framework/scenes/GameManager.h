@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "framework/core/IInitializable.h"
 #include "framework/scenes/LevelList.h"
+#include "framework/scenes/LevelListCache.h"
 
 namespace Zu::Managers::Events {
 class EventArgs;
@@ -48,6 +49,7 @@ private:
     bool shuffle = false;
     // Set by StoreWin until the LevelSuccess of that win or the next load.
     bool winStored = false;
+    Scene::LevelListCache levelOrder;
 };
 
 }  // namespace Zu::Managers
