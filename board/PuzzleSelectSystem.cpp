@@ -38,6 +38,7 @@ void PuzzleSelectSystem::Awake() {
 }
 
 void PuzzleSelectSystem::Initialize() {
+    nearbyNodes.reserve(kNodesNearATap);
     auto* bus = MainManager::Instance()->EventManager();
     const EventHandler end(this, &PuzzleSelectSystem::EndSelection);
     bus->Register(EventTypes::LevelFail, end, true);

@@ -33,6 +33,8 @@ class PuzzleSelectSystem : public Engine::Behaviour, public Zu::Managers::IIniti
 public:
     static constexpr float kRayDistance = 1000.0f;
     static constexpr float kSkillNodeRadius = 3.0f;
+    // More nodes than that radius reaches around a tap (the 5 x 5 about it).
+    static constexpr std::size_t kNodesNearATap = 25;
     // In node distances; every point of a board lies within one of a button.
     static constexpr float kButtonReach = 1.05f;
 

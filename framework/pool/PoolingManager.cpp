@@ -33,6 +33,8 @@ void PoolingManager::Initialize() {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto poolId = static_cast<PoolID>(i);
         Queue& queue = objectPools[poolId];
+        // Taken entries stay in front until they are the larger half.
+        queue.Reserve(2 * static_cast<std::size_t>(std::max(0, entries[i].objectCount)));
         for (int n = 0; n < entries[i].objectCount; ++n) {
             Engine::GameObject* object = Engine::Instantiate(entries[i].objectPrefab, poolParent);
             object->SetActive(false);

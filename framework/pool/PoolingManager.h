@@ -92,6 +92,7 @@ private:
         // The oldest entry; the queue must not be empty.
         Engine::Ref<Engine::GameObject> Pop();
         bool Empty() const { return head == items.size(); }
+        void Reserve(std::size_t count) { items.reserve(count); }
         std::size_t Size() const { return items.size() - head; }
 
     private:

@@ -19,9 +19,13 @@ namespace {
 
 // A skill the player could buy now.
 bool SkillForSale() {
-    for (const SpecialSkill* skill : Engine::FindObjectsOfType<SpecialSkill>())
-        if (!skill->Lock && !skill->Active && !skill->Idle) return true;
-    return false;
+    bool forSale = false;
+    Engine::VisitAllComponents(false, [&forSale](Engine::Component& component) {
+        const auto* skill = dynamic_cast<const SpecialSkill*>(&component);
+        forSale = skill && !skill->Lock && !skill->Active && !skill->Idle;
+        return !forSale;
+    });
+    return forSale;
 }
 
 }  // namespace
