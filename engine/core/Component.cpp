@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace Engine {
 
@@ -32,6 +33,7 @@ void Component::Refresh() {
     if (wanted == enabledNotified_) return;
     enabledNotified_ = wanted;
     if (wanted) {
+        if (!started_) owner_->world_.QueueStart(*this);
         OnEnable();
     } else {
         ++disableCount_;

@@ -52,9 +52,10 @@ Scene* GameObject::scene() const {
     return t->gameObject().scene_;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t passes) {
     Component& c = *component;
     c.owner_ = this;
+    c.passes_ = passes;
     components_.push_back(std::move(component));
     world_.Register(c);
     if (world_.constructionDepth_ > 0) {

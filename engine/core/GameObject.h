@@ -56,14 +56,14 @@ public:
     T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        Attach(std::move(component));
+        Attach(std::move(component), Component::PassesOf<T>());
         return raw;
     }
 
     template <typename T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroyed()) return t;
         return nullptr;
     }
 
@@ -71,7 +71,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
         return out;
     }
 
@@ -80,7 +80,7 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const {
         T* found = nullptr;
         VisitHierarchy(includeInactive, [&](Component& c) {
-            found = dynamic_cast<T*>(&c);
+            found = ComponentCast<T>(&c);
             return found == nullptr;
         });
         return found;
@@ -90,7 +90,7 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         VisitHierarchy(includeInactive, [&](Component& c) {
-            if (auto* t = dynamic_cast<T*>(&c)) out.push_back(t);
+            if (auto* t = ComponentCast<T>(&c)) out.push_back(t);
             return true;
         });
         return out;
@@ -116,6 +116,7 @@ public:
 
 private:
     friend class World;
+    friend class Component;
     friend class Transform;
     friend class Scene;
     friend void Destroy(GameObject*);
@@ -135,7 +136,7 @@ private:
         return true;
     }
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, std::uint8_t passes);
     // Recomputes activeInHierarchy for this object's subtree.
     void UpdateActiveInHierarchy();
 

@@ -24,7 +24,7 @@ template <typename T>
 T* FindObjectOfType() {
     T* found = nullptr;
     VisitAllComponents(false, [&](Component& c) {
-        found = dynamic_cast<T*>(&c);
+        found = ComponentCast<T>(&c);
         return found == nullptr;
     });
     return found;
@@ -34,7 +34,7 @@ template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
     VisitAllComponents(includeInactive, [&](Component& c) {
-        if (auto* t = dynamic_cast<T*>(&c)) out.push_back(t);
+        if (auto* t = ComponentCast<T>(&c)) out.push_back(t);
         return true;
     });
     return out;

@@ -71,10 +71,10 @@ void World::Frame(float dt) {
     scenes_->ProcessPending();
     RunStarts();
     RunFixedSteps();
-    ForEachRunning([](Component& c) { c.Update(); });
+    ForEachRunning(updaters_, [](Component& c) { c.Update(); });
     scheduler_->Update();
     tweens_->Update();
-    ForEachRunning([](Component& c) { c.LateUpdate(); });
+    ForEachRunning(lateUpdaters_, [](Component& c) { c.LateUpdate(); });
     for (auto& hook : renderHooks_) hook();
     FlushDestroyed();
     if (clock_.unscaledTime >= nextStoreRetry_) {
@@ -97,8 +97,18 @@ void World::Quit() {
 
 void World::RunStarts() {
     const std::uint64_t frame = clock_.frameCount;
-    for (std::size_t i = 0; i < components_.size(); ++i)
-        if (Component* c = components_[i]) c->RunStartIfDue(frame);
+    for (std::size_t i = 0; i < startable_.size(); ++i) {
+        Component* c = startable_[i];
+        if (!c) continue;
+        c->RunStartIfDue(frame);
+        // One that is off for good waits for its next OnEnable to come back.
+        if (c->started_ || (!c->enabledNotified_ && !c->isActiveAndEnabled())) startable_.Remove(*c);
+    }
+    startable_.Compact();
+}
+
+void World::QueueStart(Component& component) {
+    if (!startable_.Contains(component)) startable_.AddInOrder(component);
 }
 
 void World::RunFixedSteps() {
@@ -107,18 +117,18 @@ void World::RunFixedSteps() {
         clock_.fixedTime += step;
         clock_.inFixedStep = true;
         physics_->Step(step);
-        ForEachRunning([](Component& c) { c.FixedUpdate(); });
+        ForEachRunning(fixedUpdaters_, [](Component& c) { c.FixedUpdate(); });
         tweens_->FixedUpdate();
         clock_.inFixedStep = false;
     }
 }
 
 template <typename Call>
-void World::ForEachRunning(Call&& call) {
+void World::ForEachRunning(const ComponentList& list, Call&& call) {
     // Indexing (not iterators) lets callbacks add components; those wait for
     // their Start in a later frame.
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
         if (c && c->started_ && c->isActiveAndEnabled()) call(*c);
     }
 }
@@ -130,8 +140,17 @@ GameObject& World::Adopt(std::unique_ptr<GameObject> object) {
 
 void World::Register(Component& component) {
     component.createdFrame_ = clock_.frameCount;
-    component.updateSlot_ = components_.size();
-    components_.push_back(&component);
+    component.serial_ = nextSerial_++;
+    components_.Add(component);
+    using Pass = Component::Pass;
+    if (component.passes_ & Component::Bit(Pass::FixedUpdate)) fixedUpdaters_.Add(component);
+    if (component.passes_ & Component::Bit(Pass::Update)) updaters_.Add(component);
+    if (component.passes_ & Component::Bit(Pass::LateUpdate)) lateUpdaters_.Add(component);
+}
+
+void World::Unlist(Component& component) {
+    for (ComponentList* list : {&components_, &startable_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
+        list->Remove(component);
 }
 
 std::vector<Component*>& World::BorrowScratch() {
@@ -199,8 +218,7 @@ void World::DestroyNow(Component& component) {
     if (component.awoken_) component.OnDestroy();
     component.destroyed_ = true;
     component.life_.reset();
-    components_[component.updateSlot_] = nullptr;
-    componentsDirty_ = true;
+    Unlist(component);
     auto& owned = component.owner_->components_;
     owned.erase(std::find_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == &component; }));
 }
@@ -216,9 +234,8 @@ void World::DestroyNow(GameObject& object) {
     for (Component* c : comps) {
         c->destroyed_ = true;
         c->life_.reset();
-        components_[c->updateSlot_] = nullptr;
+        Unlist(*c);
     }
-    componentsDirty_ = true;
 
     if (Transform* parent = object.transform().parent()) {
         auto& siblings = parent->children_;
@@ -250,10 +267,8 @@ void World::FlushDestroyed() {
         for (const auto& o : objects)
             if (o) DestroyNow(*o);
     }
-    if (!componentsDirty_) return;
-    componentsDirty_ = false;
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->updateSlot_ = i;
+    for (ComponentList* list : {&components_, &startable_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
+        list->Compact();
 }
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/ComponentList.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
@@ -33,6 +34,7 @@ struct WorldOptions {
 //   1. input poll (pointer state for this frame)
 //   2. queued scene loads and unloads
 //   3. Start on components created in an earlier frame that have not started
+//      and are active and enabled (in creation order)
 //   4. the fixed steps that fit into the elapsed game time, 0.02 s each:
 //      physics triggers, FixedUpdate, tweens updated in the physics step
 //   5. Update
@@ -41,6 +43,11 @@ struct WorldOptions {
 //   8. LateUpdate
 //   9. render hooks
 //  10. end-of-frame destruction
+//
+// FixedUpdate, Update and LateUpdate each walk a list of the components
+// that override them, in creation order, calling the started ones that are
+// active and enabled: the same calls in the same order as walking every
+// component.
 //
 // Exactly one World is current at a time on each thread; the static
 // accessors (Time, Random, queries) read it. Worlds on different threads
@@ -119,9 +126,12 @@ private:
     std::vector<Component*>& BorrowScratch();
     void ReturnScratch() { --scratchDepth_; }
     void RunStarts();
+    // A component not yet started was enabled.
+    void QueueStart(Component& component);
     void RunFixedSteps();
     template <typename Call>
-    void ForEachRunning(Call&& call);
+    void ForEachRunning(const ComponentList& list, Call&& call);
+    void Unlist(Component& component);
 
     WorldOptions options_;
     World* previous_ = nullptr;
@@ -139,14 +149,19 @@ private:
     std::vector<std::function<void()>> renderHooks_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;  // creation order; null once destroyed
+    ComponentList components_{Component::Pass::All};  // creation order
+    // Not started yet and enabled at least once since: in creation order.
+    ComponentList startable_{Component::Pass::Start};
+    ComponentList fixedUpdaters_{Component::Pass::FixedUpdate};
+    ComponentList updaters_{Component::Pass::Update};
+    ComponentList lateUpdaters_{Component::Pass::LateUpdate};
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<Ref<GameObject>> deferredRefresh_;  // weak: a build may destroy what it made
     std::vector<std::vector<Component*>> scratch_;
     std::size_t scratchDepth_ = 0;
-    bool componentsDirty_ = false;
     int constructionDepth_ = 0;
+    std::uint64_t nextSerial_ = 0;
     bool quitting_ = false;
 };
 

@@ -44,20 +44,20 @@ Extras Describe(GameObject& object, UiNode& node) {
     for (const auto& c : object.components()) {
         Component* component = c.get();
         if (component->IsDestroyed()) continue;
-        if (auto* rect = dynamic_cast<RectTransform*>(component)) {
+        if (auto* rect = ComponentCast<RectTransform>(component)) {
             if (!node.rectTransform) node.rectTransform = rect;
-        } else if (auto* graphic = dynamic_cast<Graphic*>(component)) {
+        } else if (auto* graphic = ComponentCast<Graphic>(component)) {
             if (!node.graphic && graphic->enabled()) node.graphic = graphic;
-        } else if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
+        } else if (auto* group = ComponentCast<CanvasGroup>(component)) {
             if (!group->enabled()) continue;
             node.alpha *= group->alpha();
             node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts();
             node.interactable = node.interactable && group->interactable();
-        } else if (auto* mask = dynamic_cast<Mask*>(component); mask && mask->enabled()) {
+        } else if (auto* mask = ComponentCast<Mask>(component); mask && mask->enabled()) {
             if (!node.mask) node.mask = mask;
-        } else if (dynamic_cast<Canvas*>(component)) {
+        } else if (ComponentCast<Canvas>(component)) {
             extras.ownCanvas = true;
-        } else if (auto* layout = dynamic_cast<LayoutGroup*>(component); layout && layout->enabled()) {
+        } else if (auto* layout = ComponentCast<LayoutGroup>(component); layout && layout->enabled()) {
             extras.layout = layout;
         }
     }
@@ -200,7 +200,7 @@ const DrawList& Canvas::BuildDrawList() {
 void Canvas::ActiveCanvases(std::vector<Canvas*>& out) {
     out.clear();
     VisitAllComponents(false, [&out](Component& c) {
-        if (auto* canvas = dynamic_cast<Canvas*>(&c); canvas && canvas->enabled()) out.push_back(canvas);
+        if (auto* canvas = ComponentCast<Canvas>(&c); canvas && canvas->enabled()) out.push_back(canvas);
         return true;
     });
     // Insertion sort: stable, and unlike std::stable_sort it needs no buffer

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentKind.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiNodeVisitor.h"
@@ -31,6 +32,9 @@ namespace Engine::UI {
 // (UiRaycaster) in the World's Input.
 class Canvas : public Behaviour {
 public:
+    static constexpr ComponentKind::Of<Canvas> kKind{ComponentKind::Canvas};
+    Canvas() { AddKind(kKind); }
+
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     const glm::vec2& referenceResolution() const { return referenceResolution_; }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/ComponentKind.h"
 
 namespace Engine {
 class GameObject;
@@ -16,6 +17,9 @@ namespace Engine::UI {
 //   whatever lies under it.
 class CanvasGroup : public Behaviour {
 public:
+    static constexpr ComponentKind::Of<CanvasGroup> kKind{ComponentKind::CanvasGroup};
+    CanvasGroup() { AddKind(kKind); }
+
     float alpha() const { return alpha_; }
     // Clamped to 0..1.
     void SetAlpha(float alpha);

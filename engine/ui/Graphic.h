@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentKind.h"
 
 namespace Engine {
 class Material;
@@ -29,6 +30,9 @@ struct UiNode;
 // until given their own.
 class Graphic : public Behaviour {
 public:
+    static constexpr ComponentKind::Of<Graphic> kKind{ComponentKind::Graphic};
+    Graphic() { AddKind(kKind); }
+
     const glm::vec4& color() const { return color_; }
     void SetColor(const glm::vec4& color) { color_ = color; }
     const glm::vec4& tint() const { return tint_; }

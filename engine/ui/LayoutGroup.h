@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentKind.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -14,6 +15,9 @@ namespace Engine::UI {
 // come and go (activated, re-parented) is re-arranged at every canvas layout.
 class LayoutGroup : public Behaviour {
 public:
+    static constexpr ComponentKind::Of<LayoutGroup> kKind{ComponentKind::LayoutGroup};
+    LayoutGroup() { AddKind(kKind); }
+
     enum class Axis : std::int32_t { Horizontal = 0, Vertical = 1 };
     struct Padding {
         float left = 0.0f;

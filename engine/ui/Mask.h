@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/ComponentKind.h"
 
 namespace Engine::UI {
 
@@ -11,6 +12,9 @@ namespace Engine::UI {
 // on its object a mask does nothing. Ray casts are not clipped.
 class Mask : public Behaviour {
 public:
+    static constexpr ComponentKind::Of<Mask> kKind{ComponentKind::Mask};
+    Mask() { AddKind(kKind); }
+
     // Whether the mask's own graphic is drawn as well as masking.
     bool showMaskGraphic() const { return showMaskGraphic_; }
     void SetShowMaskGraphic(bool show) { showMaskGraphic_ = show; }

@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentKind.h"
 #include "engine/ui/Rect.h"
 
 namespace Engine {
@@ -35,6 +36,9 @@ namespace Engine::UI {
 // the parent's origin.
 class RectTransform : public Component {
 public:
+    static constexpr ComponentKind::Of<RectTransform> kKind{ComponentKind::RectTransform};
+    RectTransform() { AddKind(kKind); }
+
     // The object's RectTransform, added when it has none.
     static RectTransform& Of(GameObject& object);
 
