@@ -67,6 +67,7 @@ Extras Describe(GameObject& object, UiNode& node) {
 class LayoutOnly : public UiNodeVisitor {
 public:
     void Visit(const UiNode&) override {}
+    bool NeedsScreenMatrices() const override { return false; }
 };
 
 bool Masks(const UiNode& node) { return node.mask && node.graphic; }
@@ -158,7 +159,7 @@ void Canvas::Walk(UiNodeVisitor& visitor) {
     root.object = &gameObject();
     root.canvas = this;
     root.rect = localRect();
-    root.localToScreen = LocalToScreen();
+    if (visitor.NeedsScreenMatrices()) root.localToScreen = LocalToScreen();
     if (LayoutGroup* layout = Describe(gameObject(), root).layout) layout->Arrange(root.rect);
     visitor.Visit(root);
     WalkChildren(root, visitor);
@@ -183,7 +184,7 @@ void Canvas::WalkChildren(const UiNode& parent, UiNodeVisitor& visitor) {
             node.rect = node.rectTransform->RectIn(parent.rect);
         }
         if (extras.layout) extras.layout->Arrange(node.rect);
-        node.localToScreen = parent.localToScreen * LocalMatrix(object.transform());
+        if (visitor.NeedsScreenMatrices()) node.localToScreen = parent.localToScreen * LocalMatrix(object.transform());
         visitor.Visit(node);
         WalkChildren(node, visitor);
         visitor.Leave(node);

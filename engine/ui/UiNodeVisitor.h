@@ -11,6 +11,9 @@ public:
     virtual void Visit(const UiNode& node) = 0;
     // Called after the object's subtree has been visited.
     virtual void Leave(const UiNode&) {}
+    // False for a walk that only lays out: the nodes' localToScreen are then
+    // left as the identity.
+    virtual bool NeedsScreenMatrices() const { return true; }
 };
 
 }  // namespace Engine::UI
