@@ -1,7 +1,9 @@
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -296,6 +298,8 @@ TEST_F(LevelEditorTest, SimulateFillsInTheFiguresWhileTheEditorRunsOn) {
     while (!simulation->Done() && frames < 60 * 600) {
         harness().Step();
         ++frames;
+        // A headless frame takes microseconds: give the runs a real frame's share of time.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     harness().Step(2);
     ASSERT_TRUE(simulation->Done());
