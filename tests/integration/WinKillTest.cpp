@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -115,6 +116,11 @@ protected:
         const fs::path fifo = data.string() + ".fifo";
         fs::create_directories(data.parent_path());
         EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        // Opened for reading and writing, the fifo opens at once and is small
+        // before the game writes into it (a fast game would otherwise fill the
+        // default 64 KB before the resize and stop at another moment).
+        const int pipe = open(fifo.c_str(), O_RDWR | O_CLOEXEC);
+        fcntl(pipe, F_SETPIPE_SZ, 4096);
         std::vector<std::string> args = PlayArgs(data, fifo);
         args.insert(args.begin(), TWIRL_BINARY);
         std::vector<char*> argv;
@@ -132,11 +138,15 @@ protected:
             execve(argv[0], argv.data(), envp.data());
             _exit(127);
         }
-        const int pipe = open(fifo.c_str(), O_RDONLY);
-        fcntl(pipe, F_SETPIPE_SZ, 4096);
         std::vector<char> buffer(at);
         std::size_t got = 0;
         while (got < at) {
+            // Our own write end keeps a read from seeing the game's end: look for it.
+            pollfd ready{pipe, POLLIN, 0};
+            if (poll(&ready, 1, 100) == 0) {
+                if (waitpid(child, nullptr, WNOHANG) == child) break;
+                continue;
+            }
             const ssize_t n = read(pipe, buffer.data() + got, at - got);
             if (n <= 0) break;
             got += static_cast<std::size_t>(n);
