@@ -16,12 +16,13 @@ void ForEachLaidOutChild(const Transform& parent, Visit&& visit) {
     }
 }
 
-// Anchors at the parent's bottom-left corner, so `corner` is measured from it.
-void PlaceAt(RectTransform& child, const glm::vec2& corner) {
+// Anchors at the parent's bottom-left corner, so `corner` is measured from
+// it; `parentRect` is the parent's rectangle, the one being arranged.
+void PlaceAt(RectTransform& child, const glm::vec2& corner, const Rect& parentRect) {
     const glm::vec2 anchor(0.0f);
     if (child.anchorMin() != anchor || child.anchorMax() != anchor) child.SetAnchors(anchor, anchor);
     const glm::vec2 position = corner + child.pivot() * child.sizeDelta();
-    if (child.anchoredPosition() != position) child.SetAnchoredPosition(position);
+    if (child.AnchoredPositionIn(parentRect) != position) child.SetAnchoredPosition(position);
 }
 
 }  // namespace
@@ -60,7 +61,7 @@ void LayoutGroup::Arrange(const Rect& rect) {
             corner.y = along - size.y;
             along -= size.y + spacing_;
         }
-        PlaceAt(child, corner);
+        PlaceAt(child, corner, rect);
     });
 }
 

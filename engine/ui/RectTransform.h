@@ -77,13 +77,14 @@ public:
     // out in it.
     Rect RectIn(const Rect& parentRect) const;
     void Place(const Rect& parentRect);
+    // anchoredPosition() when the parent rectangle is already known.
+    glm::vec2 AnchoredPositionIn(const Rect& parentRect) const;
 
 private:
     Rect ParentRect() const;
     // Place in the current parent rectangle; a canvas fits itself instead.
     void Relayout();
     glm::vec2 AnchorReference(const Rect& parentRect) const;
-    glm::vec2 AnchoredPositionIn(const Rect& parentRect) const;
     glm::vec2 LaidOutLocal(const Rect& parentRect) const;
     // Takes over an outside change of the local position before a setter.
     void Adopt();
