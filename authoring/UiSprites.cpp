@@ -12,6 +12,7 @@ namespace {
 // Coverage of an edge at signed distance d (negative inside), in texels.
 float Coverage(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
 
+// White shapes keep only their alpha (Alpha8 textures).
 glm::vec4 White(float alpha) { return {1.0f, 1.0f, 1.0f, alpha}; }
 
 std::shared_ptr<Engine::Sprite> SpriteOf(std::shared_ptr<Engine::Texture> texture) {
@@ -31,14 +32,14 @@ std::shared_ptr<Engine::Sprite> UiSprites::RoundedRect(const glm::vec2& size, fl
         const glm::vec2 q = glm::abs((uv - 0.5f) * glm::vec2(pixels)) - (half - r);
         const float d = glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - r;
         return White(Coverage(d));
-    }));
+    }, Engine::Texture::Format::Alpha8));
 }
 
 std::shared_ptr<Engine::Sprite> UiSprites::Circle(int pixels) {
     const float r = static_cast<float>(pixels) * 0.5f - 1.0f;
     return SpriteOf(Engine::Texture::FromFunction(pixels, pixels, [=](glm::vec2 uv) {
         return White(Coverage(RadiusAt(uv, pixels) - r));
-    }));
+    }, Engine::Texture::Format::Alpha8));
 }
 
 std::shared_ptr<Engine::Sprite> UiSprites::Gear(int pixels) {
@@ -53,7 +54,7 @@ std::shared_ptr<Engine::Sprite> UiSprites::Gear(int pixels) {
         const float wheel = Coverage(r - outer);
         const float hole = Coverage(r - size * 0.14f);
         return White(wheel * (1.0f - hole));
-    }));
+    }, Engine::Texture::Format::Alpha8));
 }
 
 std::shared_ptr<Engine::Sprite> UiSprites::Coin(int pixels, const glm::vec4& face, const glm::vec4& rim) {

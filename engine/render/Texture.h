@@ -26,10 +26,11 @@ public:
     // texture nothing draws (headless, in the simulator) costs neither time
     // nor memory: shade must own what it uses (capture by value). They are
     // made on the thread that first reads them; textures shared between
-    // worlds on several threads are drawn by one of them at most.
+    // worlds on several threads are drawn by one of them at most. An Alpha8
+    // texture keeps only the alpha (for white shapes that are tinted).
     template <typename Shade>
-    static std::shared_ptr<Texture> FromFunction(int width, int height, Shade shade) {
-        std::shared_ptr<Texture> texture(new Texture(width, height, Deferred{}));
+    static std::shared_ptr<Texture> FromFunction(int width, int height, Shade shade, Format format = Format::Rgba8) {
+        std::shared_ptr<Texture> texture(new Texture(width, height, Deferred{}, format));
         texture->fill_ = [shade = std::move(shade)](const Texture& t) { t.Fill(shade); };
         return texture;
     }
@@ -112,12 +113,17 @@ void Texture::Fill(const Shade& shade) const {
     std::uint8_t* p = pixels_.data();
     for (int y = 0; y < height_; ++y) {
         const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(height_);
-        for (int x = 0; x < width_; ++x, p += 4) {
+        for (int x = 0; x < width_; ++x) {
             const glm::vec4 c = shade(glm::vec2((static_cast<float>(x) + 0.5f) / static_cast<float>(width_), v));
+            if (format_ == Format::Alpha8) {
+                *p++ = ToByte(c.a);
+                continue;
+            }
             p[0] = ToByte(c.r);
             p[1] = ToByte(c.g);
             p[2] = ToByte(c.b);
             p[3] = ToByte(c.a);
+            p += 4;
         }
     }
 }
