@@ -44,8 +44,9 @@ std::array<const Engine::GameObject*, kMenuRoute.size()> RouteElements() {
     std::array<const Engine::GameObject*, kMenuRoute.size()> found{};
     std::size_t missing = found.size();
     Engine::VisitActiveObjects([&](const Engine::GameObject& object) {
+        const std::string_view name = object.name();
         for (std::size_t step = 0; step < kMenuRoute.size(); ++step) {
-            if (found[step] || std::string_view(object.name()) != kMenuRoute[step]) continue;
+            if (name != kMenuRoute[step] || found[step]) continue;
             found[step] = &object;
             --missing;
         }
