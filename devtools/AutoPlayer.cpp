@@ -86,13 +86,16 @@ bool AutoPlayer::PlayMove(Engine::World& world) {
 }
 
 void AutoPlayer::FollowMenus(Engine::World& world) {
+    // Until the next click is due, all there is to learn is whether the
+    // level's end is waiting, so the rest of the route is not looked at.
+    const bool waiting = world.clock().unscaledTime < nextMenuClick;
+    const std::size_t steps = waiting ? kLevelEndButtons : kMenuRoute.size();
     const auto elements = RouteElements();
-    for (std::size_t step = 0; step < kMenuRoute.size(); ++step) {
+    for (std::size_t step = 0; step < steps; ++step) {
         const std::optional<glm::vec2> pixel = ReachableElement(elements[step]);
         if (!pixel) continue;
         atLevelEnd = step < kLevelEndButtons;
-        if (atLevelEnd && levelEnd == LevelEnd::Stop) return;
-        if (world.clock().unscaledTime < nextMenuClick) return;
+        if ((atLevelEnd && levelEnd == LevelEnd::Stop) || waiting) return;
         Tap(world, *pixel);
         nextMenuClick = world.clock().unscaledTime + kMenuClickInterval;
         return;
