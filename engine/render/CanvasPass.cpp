@@ -42,27 +42,34 @@ CanvasPass::CanvasPass() : white_(Texture::FromFunction(1, 1, [](glm::vec2) { re
 void CanvasPass::Install(Renderer& renderer) {
     auto pass = std::make_shared<CanvasPass>();
     renderer.AddOverlayPass([pass](Renderer& r, const Renderer::FrameContext& frame) { pass->Draw(r, frame); },
-                            [pass](FrameSignature& signature, const Renderer::FrameContext&) { pass->Sign(signature); });
+                            [pass](FrameSignature& signature, const Renderer::FrameContext& frame) {
+                                pass->Sign(signature, frame.pieces);
+                            });
 }
 
-void CanvasPass::Sign(FrameSignature& signature) {
+void CanvasPass::Sign(FrameSignature& signature, FramePieces* pieces) {
     UI::Canvas::ActiveCanvases(canvases_);
     signature.Add(canvases_.size());
     for (UI::Canvas* canvas : canvases_) {
         const UI::DrawList& list = canvas->BuildDrawList();
         signature.Add(list.quads().size());
         for (const UI::DrawList::Quad& q : list.quads()) {
-            signature.Add(q.texture ? q.texture->id() : 0);
-            signature.Add(q.texture ? q.texture->version() : 0);
+            FrameSignature look;
+            look.Add(q.texture ? q.texture->id() : 0);
+            look.Add(q.texture ? q.texture->version() : 0);
+            glm::vec4 rect(q.corners[0].position, q.corners[0].position);
             for (const UI::DrawList::Vertex& corner : q.corners) {
-                signature.Add(corner.position);
-                signature.Add(corner.uv);
+                look.Add(corner.position);
+                look.Add(corner.uv);
+                rect = {glm::min(glm::vec2(rect), corner.position), glm::max(glm::vec2(rect.z, rect.w), corner.position)};
             }
-            signature.AddColor(q.color);
-            signature.Add(q.stencil.comp);
-            signature.Add(q.stencil.ref);
-            signature.Add(q.stencil.op);
-            signature.Add(q.stencil.colorWrite);
+            look.AddColor(q.color);
+            look.Add(q.stencil.comp);
+            look.Add(q.stencil.ref);
+            look.Add(q.stencil.op);
+            look.Add(q.stencil.colorWrite);
+            signature.Add(look.value());
+            if (pieces) pieces->Add(look.value(), rect);
         }
     }
 }

@@ -30,7 +30,8 @@ public:
     // Adds a canvas pass after the renderer's other overlay passes.
     static void Install(Renderer& renderer);
 
-    void Sign(FrameSignature& signature);
+    // Lists each quad in pieces too, when given.
+    void Sign(FrameSignature& signature, FramePieces* pieces = nullptr);
     void Draw(Renderer& renderer, const Renderer::FrameContext& frame);
 
 private:

@@ -106,8 +106,8 @@ bool Renderer::SoftwareDevice() {
 bool Renderer::RenderMain(int width, int height) {
     const Camera* camera = Camera::main();
     Prepare(camera, width, height);
-    ShowBackground(true);
-    Draw(camera, width, height);
+    TakeBackground();
+    Draw(camera, width, height, {0, 0, width, height});
     return camera != nullptr;
 }
 
@@ -117,18 +117,34 @@ bool Renderer::RenderMainIfChanged(int width, int height) {
     const bool everyFrame =
         std::any_of(overlays_.begin(), overlays_.end(), [](const Overlay& overlay) { return !overlay.sign; });
     const bool changed = !drawnValid_ || everyFrame || signature_.value() != drawn_;
-    if (!ShowBackground(changed) && !changed) return false;
-    Draw(camera, width, height);
+    const bool stepped = StepBackground(changed);
+    if (!changed && !stepped) return false;
+    const PixelRect whole{0, 0, width, height};
+    PixelRect rect = whole;
+    if (partial_ && drawnValid_ && !everyFrame && !stepped) {
+        const PixelRect part = pieces_.ChangedFrom(drawnPieces_, width, height).Grown(kPartialMargin, width, height);
+        if (static_cast<double>(part.area()) <= kPartialShare * static_cast<double>(whole.area())) rect = part;
+    }
+    // The background's colours change only with a whole frame, so a part
+    // redrawn matches the rest.
+    if (rect == whole) TakeBackground();
+    Draw(camera, width, height, rect);
     return true;
 }
 
 void Renderer::Render(const Camera& camera, int width, int height) {
     Prepare(&camera, width, height);
-    ShowBackground(true);
-    Draw(&camera, width, height);
+    TakeBackground();
+    Draw(&camera, width, height, {0, 0, width, height});
 }
 
-bool Renderer::ShowBackground(bool drawnAnyway) {
+void Renderer::TakeBackground() {
+    if (!background_ || !background_->material()) return;
+    backgroundTop_ = background_->material()->GetColor(Material::kTopColor);
+    backgroundBottom_ = background_->material()->GetColor(Material::kBottomColor);
+}
+
+bool Renderer::StepBackground(bool drawnAnyway) {
     if (!background_ || !background_->material()) return false;
     const Material& material = *background_->material();
     const glm::vec4 top = material.GetColor(Material::kTopColor);
@@ -138,17 +154,18 @@ bool Renderer::ShowBackground(bool drawnAnyway) {
     shown.AddColor(backgroundBottom_);
     wanted.AddColor(top);
     wanted.AddColor(bottom);
-    const bool differs = shown.value() != wanted.value();
+    if (shown.value() == wanted.value()) return false;
     const double now = Time::unscaledTime();
-    if (!drawnAnyway && (!differs || now - backgroundStepped_ < kBackgroundStep)) return false;
+    if (!drawnAnyway && now - backgroundStepped_ < kBackgroundStep) return false;
     backgroundTop_ = top;
     backgroundBottom_ = bottom;
     // Only a step of its own paces the next: it may come at once after a frame drawn anyway.
-    if (differs && !drawnAnyway) backgroundStepped_ = now;
-    return differs;
+    if (!drawnAnyway) backgroundStepped_ = now;
+    return true;
 }
 
 void Renderer::Prepare(const Camera* camera, int width, int height) {
+    frameSize_ = {width, height};
     opaque_.clear();
     blended_.clear();
     background_ = nullptr;
@@ -180,6 +197,7 @@ void Renderer::Prepare(const Camera* camera, int width, int height) {
 void Renderer::Sign(const Camera* camera, int width, int height) {
     FrameSignature& s = signature_;
     s.Reset();
+    pieces_.Clear();
     s.Add(width);
     s.Add(height);
     s.AddColor(lighting_.clearColor);
@@ -198,23 +216,111 @@ void Renderer::Sign(const Camera* camera, int width, int height) {
             s.Add(light_->transform().forward());
             s.Add(light_->color() * light_->intensity());
         }
-        for (const Queued& item : opaque_) SignMesh(static_cast<const MeshRenderer&>(*item.component));
-        for (const Queued& item : blended_) {
-            switch (item.component->renderKind()) {
-                case RenderKind::Mesh: SignMesh(static_cast<const MeshRenderer&>(*item.component)); break;
-                case RenderKind::Sprite: SignSprite(static_cast<const SpriteRenderer&>(*item.component)); break;
-                case RenderKind::Particles: SignParticles(static_cast<const ParticleSystem&>(*item.component)); break;
-                default: break;
-            }
-        }
     }
-    const FrameContext frame{camera, width, height};
-    for (const Overlay& overlay : overlays_)
-        if (overlay.sign) overlay.sign(s, frame);
+    // What the whole frame shares: any change there changes every pixel.
+    if (partial_) pieces_.Add(s.value(), FramePieces::kAnywhere);
+    for (const Queued& item : opaque_) SignPiece(*item.component);
+    for (const Queued& item : blended_) SignPiece(*item.component);
+    const FrameContext frame{camera, width, height, partial_ ? &pieces_ : nullptr};
+    for (const Overlay& overlay : overlays_) {
+        if (!overlay.sign) continue;
+        FrameSignature look;
+        const std::size_t listed = pieces_.size();
+        overlay.sign(look, frame);
+        s.Add(look.value());
+        if (partial_ && pieces_.size() == listed) pieces_.Add(look.value(), FramePieces::kAnywhere);
+    }
 }
 
-void Renderer::SignMesh(const MeshRenderer& renderer) {
-    FrameSignature& s = signature_;
+void Renderer::SignPiece(const RenderComponent& component) {
+    FrameSignature look;
+    glm::vec4 rect = FramePieces::kAnywhere;
+    switch (component.renderKind()) {
+        case RenderKind::Mesh: {
+            const auto& mesh = static_cast<const MeshRenderer&>(component);
+            SignMesh(mesh, look);
+            if (partial_) rect = MeshRect(mesh);
+            break;
+        }
+        case RenderKind::Sprite: {
+            const auto& sprite = static_cast<const SpriteRenderer&>(component);
+            SignSprite(sprite, look);
+            if (partial_) rect = SpriteRect(sprite);
+            break;
+        }
+        case RenderKind::Particles: {
+            const auto& particles = static_cast<const ParticleSystem&>(component);
+            SignParticles(particles, look);
+            if (partial_) rect = ParticlesRect(particles);
+            break;
+        }
+        default: break;
+    }
+    signature_.Add(look.value());
+    if (partial_) pieces_.Add(look.value(), rect);
+}
+
+glm::vec4 Renderer::MeshRect(const MeshRenderer& renderer) {
+    const Mesh* mesh = renderer.mesh().get();
+    if (!mesh) return FramePieces::kAnywhere;
+    auto& [version, bounds] = meshBounds_[mesh->id()];
+    if (version != mesh->version()) {
+        version = mesh->version();
+        glm::vec3 low(0.0f), high(0.0f);
+        if (!mesh->vertices().empty()) low = high = mesh->vertices().front();
+        for (const glm::vec3& v : mesh->vertices()) {
+            low = glm::min(low, v);
+            high = glm::max(high, v);
+        }
+        bounds = {(low + high) * 0.5f, (high - low) * 0.5f};
+    }
+    const glm::vec3 a = bounds.min(), b = bounds.max();
+    const glm::vec3 corners[8] = {{a.x, a.y, a.z}, {b.x, a.y, a.z}, {a.x, b.y, a.z}, {b.x, b.y, a.z},
+                                  {a.x, a.y, b.z}, {b.x, a.y, b.z}, {a.x, b.y, b.z}, {b.x, b.y, b.z}};
+    return ScreenRect(corners, 8, renderer.transform().localToWorldMatrix());
+}
+
+glm::vec4 Renderer::SpriteRect(const SpriteRenderer& sprite) const {
+    const glm::vec4 r = sprite.localRect();
+    const glm::vec3 corners[4] = {{r.x, r.y, 0.0f}, {r.z, r.y, 0.0f}, {r.z, r.w, 0.0f}, {r.x, r.w, 0.0f}};
+    return ScreenRect(corners, 4, sprite.transform().localToWorldMatrix());
+}
+
+glm::vec4 Renderer::ParticlesRect(const ParticleSystem& system) const {
+    const int count = system.particleCount();
+    const ParticleSystem::Settings& settings = system.settings();
+    const ParticleSystem::Particle* particles = system.particles();
+    const glm::mat4 toWorld = system.simulationToWorld();
+    glm::vec4 rect(FramePieces::kAnywhere.z, FramePieces::kAnywhere.w, FramePieces::kAnywhere.x,
+                   FramePieces::kAnywhere.y);
+    for (int i = 0; i < count; ++i) {
+        const glm::vec3 centre(toWorld * glm::vec4(particles[i].position, 1.0f));
+        const float half = particles[i].CurrentSize(settings.endSize) * 0.5f;
+        const glm::vec3 right = view_.right * half, up = view_.up * half;
+        const glm::vec3 corners[4] = {centre - right - up, centre + right - up, centre + right + up,
+                                      centre - right + up};
+        const glm::vec4 r = ScreenRect(corners, 4, glm::mat4(1.0f));
+        rect = {std::min(rect.x, r.x), std::min(rect.y, r.y), std::max(rect.z, r.z), std::max(rect.w, r.w)};
+    }
+    return rect;
+}
+
+glm::vec4 Renderer::ScreenRect(const glm::vec3* corners, int count, const glm::mat4& model) const {
+    const glm::mat4 toClip = view_.viewProjection * model;
+    const glm::vec2 size(frameSize_);
+    glm::vec4 rect(FramePieces::kAnywhere.z, FramePieces::kAnywhere.w, FramePieces::kAnywhere.x,
+                   FramePieces::kAnywhere.y);
+    for (int i = 0; i < count; ++i) {
+        const glm::vec4 clip = toClip * glm::vec4(corners[i], 1.0f);
+        if (clip.w <= 1e-6f) return FramePieces::kAnywhere;  // at or behind the eye
+        const glm::vec2 pixel = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * size;
+        rect = {std::min(rect.x, pixel.x), std::min(rect.y, pixel.y), std::max(rect.z, pixel.x),
+                std::max(rect.w, pixel.y)};
+    }
+    return rect;
+}
+
+void Renderer::SignMesh(const MeshRenderer& renderer, FrameSignature& s) const {
     const Material* material = renderer.sharedMaterial().get();
     const Mesh* mesh = renderer.mesh().get();
     s.Add(material != nullptr);
@@ -224,8 +330,7 @@ void Renderer::SignMesh(const MeshRenderer& renderer) {
     s.Add(renderer.transform().localToWorldMatrix());
 }
 
-void Renderer::SignSprite(const SpriteRenderer& sprite) {
-    FrameSignature& s = signature_;
+void Renderer::SignSprite(const SpriteRenderer& sprite, FrameSignature& s) const {
     const Sprite* picture = sprite.sprite().get();
     const Texture* texture = picture ? picture->texture().get() : nullptr;
     s.Add(texture ? texture->id() : 0);
@@ -237,8 +342,7 @@ void Renderer::SignSprite(const SpriteRenderer& sprite) {
     s.Add(sprite.transform().localToWorldMatrix());
 }
 
-void Renderer::SignParticles(const ParticleSystem& system) {
-    FrameSignature& s = signature_;
+void Renderer::SignParticles(const ParticleSystem& system, FrameSignature& s) const {
     const ParticleSystem::Settings& settings = system.settings();
     const int count = system.particleCount();
     s.Add(count);
@@ -253,14 +357,18 @@ void Renderer::SignParticles(const ParticleSystem& system) {
     }
 }
 
-void Renderer::Draw(const Camera* camera, int width, int height) {
+void Renderer::Draw(const Camera* camera, int width, int height, const PixelRect& rect) {
     drawn_ = signature_.value();
     drawnValid_ = true;
-    BeginFrame(width, height);
-    if (!camera) {
-        RunOverlays(nullptr, width, height);
-        return;
-    }
+    std::swap(drawnPieces_, pieces_);
+    drawnRect_ = rect;
+    BeginFrame(width, height, rect);
+    if (camera) DrawScene();
+    RunOverlays(camera, width, height);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::DrawScene() {
     const View& view = view_;
     if (background_) DrawBackground();
 
@@ -283,10 +391,9 @@ void Renderer::Draw(const Camera* camera, int width, int height) {
     quads_.End();
     stats_.drawCalls += quads_.drawCalls();
 
-    RunOverlays(camera, width, height);
 }
 
-void Renderer::BeginFrame(int width, int height) {
+void Renderer::BeginFrame(int width, int height, const PixelRect& rect) {
     stats_ = {};
     quads_.ResetCounters();
     if (++frames_ % kSweepInterval == 0) {
@@ -294,7 +401,12 @@ void Renderer::BeginFrame(int width, int height) {
         textures_.Sweep();
     }
     glViewport(0, 0, width, height);
-    glDisable(GL_SCISSOR_TEST);
+    if (rect == PixelRect{0, 0, width, height}) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(rect.x0, rect.y0, rect.x1 - rect.x0, rect.y1 - rect.y0);
+    }
     glDisable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);

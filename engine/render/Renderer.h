@@ -3,10 +3,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/render/Bounds.h"
+#include "engine/render/FramePieces.h"
 #include "engine/render/FrameSignature.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/Texture.h"
@@ -51,6 +55,12 @@ class SpriteRenderer;
 // A slow drift then costs a few frames a second, each a step of an 8-bit
 // value or two that no eye tells from a smooth fade; a frame drawn anyway
 // always shows the latest colours.
+//
+// With partial redraws on (SetPartialRedraw, for a target that keeps its
+// pixels from frame to frame), a frame where only a small part of the screen
+// changed (a pulsing button, a candy falling, a counter) redraws just that
+// part: everything is drawn as in a full frame, clipped to the rectangles of
+// the pieces that changed (FramePieces), so the pixels come out the same.
 class Renderer {
 public:
     struct Lighting {
@@ -67,12 +77,20 @@ public:
         const Camera* camera = nullptr;
         int width = 0;
         int height = 0;
+        // With partial redraws on, a signer lists what its pass draws here,
+        // piece by piece; one that lists nothing counts as drawing anywhere.
+        FramePieces* pieces = nullptr;
     };
     using Pass = std::function<void(Renderer& renderer, const FrameContext& frame)>;
     // Adds what the pass would draw in this frame to the frame's signature.
     using Signer = std::function<void(FrameSignature& signature, const FrameContext& frame)>;
 
     static constexpr double kBackgroundStep = 1.0 / 8.0;
+    // A partial redraw covers the changed rectangle and this many pixels
+    // around it; a change over more than kPartialShare of the frame redraws
+    // it all.
+    static constexpr int kPartialMargin = 2;
+    static constexpr double kPartialShare = 0.6;
 
     Renderer();
     ~Renderer();
@@ -94,6 +112,10 @@ public:
     void Invalidate() { drawnValid_ = false; }
     // Frames drawn since the renderer was made.
     std::uint64_t framesDrawn() const { return frames_; }
+    void SetPartialRedraw(bool on) { partial_ = on; }
+    // The part of the frame the last draw covered: the whole frame unless
+    // it was a partial redraw.
+    const PixelRect& drawnRect() const { return drawnRect_; }
 
     void AddOverlayPass(Pass pass, Signer sign = {}) { overlays_.push_back({std::move(pass), std::move(sign)}); }
 
@@ -137,18 +159,29 @@ private:
     // Collects and sorts what the frame draws and sums it up in signature_,
     // all but the background's colours.
     void Prepare(const Camera* camera, int width, int height);
-    // Takes up the background material's colours: always when the frame is
-    // drawn anyway, else when they differ by an 8-bit step from those shown
-    // and the last step is kBackgroundStep ago. Returns whether they changed.
-    bool ShowBackground(bool drawnAnyway);
+    // Takes up the background material's colours when they differ by an
+    // 8-bit step from those shown, and either the frame is drawn anyway or
+    // the last step is kBackgroundStep ago. Returns whether it did.
+    bool StepBackground(bool drawnAnyway);
+    // Takes up the background material's colours as they are.
+    void TakeBackground();
     void Sign(const Camera* camera, int width, int height);
-    void SignMesh(const MeshRenderer& renderer);
-    void SignSprite(const SpriteRenderer& sprite);
-    void SignParticles(const ParticleSystem& system);
-    // Draws what Prepare collected.
-    void Draw(const Camera* camera, int width, int height);
+    // Adds what the component draws to the signature and, with partial
+    // redraws on, to pieces_.
+    void SignPiece(const RenderComponent& component);
+    void SignMesh(const MeshRenderer& renderer, FrameSignature& s) const;
+    void SignSprite(const SpriteRenderer& sprite, FrameSignature& s) const;
+    void SignParticles(const ParticleSystem& system, FrameSignature& s) const;
+    // Where on screen a piece can draw, in pixels (FramePieces' rectangles).
+    glm::vec4 MeshRect(const MeshRenderer& renderer);
+    glm::vec4 SpriteRect(const SpriteRenderer& sprite) const;
+    glm::vec4 ParticlesRect(const ParticleSystem& system) const;
+    glm::vec4 ScreenRect(const glm::vec3* corners, int count, const glm::mat4& model) const;
+    // Draws what Prepare collected, clipped to rect.
+    void Draw(const Camera* camera, int width, int height, const PixelRect& rect);
+    void DrawScene();
     void Collect(const View& view);
-    void BeginFrame(int width, int height);
+    void BeginFrame(int width, int height, const PixelRect& rect);
     void DrawBackground();
     void DrawMesh(MeshRenderer& renderer, const View& view, bool blended);
     void AddSprite(const SpriteRenderer& sprite);
@@ -187,6 +220,13 @@ private:
     glm::vec4 backgroundTop_{0.0f};  // the colours the background is drawn with
     glm::vec4 backgroundBottom_{0.0f};
     double backgroundStepped_ = -1e300;  // when they last stepped on their own, unscaled seconds
+    bool partial_ = false;
+    glm::ivec2 frameSize_{0};
+    FramePieces pieces_;
+    FramePieces drawnPieces_;
+    PixelRect drawnRect_;
+    // Meshes' bounds worked out from their vertices, by id: version and box.
+    std::unordered_map<std::uint64_t, std::pair<std::uint32_t, Bounds>> meshBounds_;
 };
 
 }  // namespace Engine

@@ -83,5 +83,31 @@ TEST_F(StillScreenTest, AWaitingBoardDrawsOnlyTheDriftsStepsAndATapDraws) {
     EXPECT_GT(FramesDrawnOver(0.3), 5) << "the turn";
 }
 
+// A single-sampled target that keeps its pixels (the software rasteriser's
+// window) redraws only the part of the screen that changed, and shows
+// exactly what a whole frame would.
+TEST_F(StillScreenTest, APartialRedrawShowsWhatAWholeFrameWould) {
+    renderer_->SetPartialRedraw(true);
+    target_ = std::make_unique<Engine::OffscreenTarget>(kWidth, kHeight, 1);
+    ReachLevelStart();
+    game().RunFor(5.0);
+    auto* cycle = Engine::FindObjectOfType<ColorController>();
+    ASSERT_NE(cycle, nullptr);
+    cycle->SetEnabled(false);  // the drift redraws the whole screen
+    FramesDrawnOver(0.5);
+
+    ASSERT_TRUE(game().TapRotateButton(0));
+    const Engine::PixelRect whole{0, 0, kWidth, kHeight};
+    int partial = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        game().Step();
+        target_->Bind();
+        if (!renderer_->RenderMainIfChanged(kWidth, kHeight) || renderer_->drawnRect() == whole) continue;
+        EXPECT_FALSE(renderer_->drawnRect().empty());
+        if (partial++ % 6 == 0) ExpectTheKeptFrameIsCurrent("partial_redraw");
+    }
+    EXPECT_GT(partial, 5) << "the turn redraws only its part of the screen";
+}
+
 }  // namespace
 }  // namespace TwirlTests

@@ -79,12 +79,20 @@ SdlBackend::SdlBackend(const SdlWindowSettings& settings) {
         return;
     }
     CanvasPass::Install(*renderer_);
-    if (Renderer::SoftwareDevice()) edgeFilter_ = std::make_unique<EdgeFilter>();
+    if (Renderer::SoftwareDevice()) {
+        edgeFilter_ = std::make_unique<EdgeFilter>();
+        // The single-sampled frame keeps its pixels: a small change redraws
+        // only its part. (Multisampled targets redraw whole frames: Mesa's
+        // software rasteriser lets a scissored multisampled draw spill over
+        // the rectangle's edge.)
+        renderer_->SetPartialRedraw(true);
+    }
 }
 
 SdlBackend::~SdlBackend() {
     // GL objects go while the context is still current.
     frame_.reset();
+    shown_.reset();
     edgeFilter_.reset();
     renderer_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
@@ -187,23 +195,25 @@ void SdlBackend::Present(World&) {
     const glm::ivec2 size = drawableSize();
     if (!frame_ || frame_->width() != size.x || frame_->height() != size.y) {
         frame_ = std::make_unique<OffscreenTarget>(size.x, size.y, edgeFilter_ ? 1 : kSamples);
+        if (edgeFilter_) shown_ = std::make_unique<OffscreenTarget>(size.x, size.y, 1);
         renderer_->Invalidate();
     }
     frame_->Bind();
     if (!renderer_->RenderMainIfChanged(size.x, size.y)) return;  // the window still shows this frame
-    if (edgeFilter_)
-        edgeFilter_->Apply(*frame_, 0);
-    else
+    if (edgeFilter_) {
+        // Only what the renderer redrew, and the pixels it reaches, filter again.
+        edgeFilter_->Apply(*frame_, shown_->framebuffer(),
+                           renderer_->drawnRect().Grown(EdgeFilter::kReach, size.x, size.y));
+        shown_->BlitTo(0);
+    } else {
         frame_->BlitTo(0);
+    }
     SDL_GL_SwapWindow(window_);
 }
 
 Image SdlBackend::Capture() const {
     if (!frame_) return Image();
-    if (!edgeFilter_) return frame_->ReadPixels();
-    const OffscreenTarget shown(frame_->width(), frame_->height(), 1);
-    edgeFilter_->Apply(*frame_, shown.framebuffer());
-    Image image = shown.ReadPixels();
+    Image image = shown_ ? shown_->ReadPixels() : frame_->ReadPixels();
     frame_->Bind();
     return image;
 }

@@ -50,7 +50,9 @@ struct SdlWindowSettings {
 // EdgeFilter, which smooths edges for a fraction of the cost. A frame that would show nothing new (see
 // Renderer::RenderMainIfChanged) is neither drawn nor swapped: the window
 // keeps the last one until something changes, the window is resized or
-// exposed.
+// exposed. On a software rasteriser a frame where only a small part changed
+// redraws and filters only that part (Renderer::SetPartialRedraw), then
+// copies the whole frame to the window.
 //
 // Without a display, SDL's "offscreen" video driver (SDL_VIDEODRIVER) gives
 // the same context through EGL.
@@ -97,6 +99,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<OffscreenTarget> frame_;
     std::unique_ptr<EdgeFilter> edgeFilter_;  // only on a software rasteriser
+    std::unique_ptr<OffscreenTarget> shown_;  // the filtered frame, with the edge filter
     std::string error_;
     std::uint64_t lastTick_ = 0;
     std::int64_t finger_ = 0;
