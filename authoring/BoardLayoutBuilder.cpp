@@ -17,18 +17,17 @@ constexpr glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
 }  // namespace
 
-void BoardLayoutBuilder::GetNode(Board& board) {
+void BoardLayoutBuilder::GetNode(Board& board, const RotateButtonPlaces::Cells& cells) {
     if (board.BoardBGCanvas)
         board.BoardBGCanvas->transform().SetLocalScale(glm::vec3(board.ColumnMaxCount * kBackgroundScalePerColumn));
     const std::vector<Engine::Transform*> old = board.transform().children();
     for (Engine::Transform* child : old) Engine::DestroyImmediate(&child->gameObject());
-    CreateNodes(board);
-    for (int i = 0; i + 1 < board.LineMaxCount; ++i)
-        for (int j = 0; j + 1 < board.ColumnMaxCount; ++j)
-            if (i % 2 == j % 2) CreateRotateButton(board, i, j);
+    CreateNodes(board, cells);
+    for (const auto& [row, column] : RotateButtonPlaces::Of(board.LineMaxCount, board.ColumnMaxCount, cells))
+        CreateRotateButton(board, row, column);
 }
 
-void BoardLayoutBuilder::CreateNodes(Board& board) {
+void BoardLayoutBuilder::CreateNodes(Board& board, const RotateButtonPlaces::Cells& cells) {
     const float d = board.NodeDistance;
     const int lines = board.LineMaxCount;
     const int columns = board.ColumnMaxCount;
@@ -41,6 +40,10 @@ void BoardLayoutBuilder::CreateNodes(Board& board) {
             Node* node = object->GetComponent<Node>();
             node->CreateNode(i, j);
             board.BoardNodes[i][j] = node;
+            if (!cells.empty() && cells[i][j] == CandyObjectType::NoNode) {
+                node->Hole = true;
+                object->SetActive(false);
+            }
         }
     }
 }

@@ -13,6 +13,7 @@ bool IsStandardColour(CandyObjectType kind) {
 }
 
 CandySpawnData Cell(CandyObjectType kind, const std::vector<PoolID>& candyPoolIDs) {
+    if (kind == CandyObjectType::NoNode) return {PoolID::StandardCandy, CandyObjectType::None, true};
     const PoolID pool = candyPoolIDs[static_cast<std::size_t>(kind)];
     // A standard cell carries its colour, or None for a random one.
     const bool colour = pool != PoolID::StandardCandy || IsStandardColour(kind);
@@ -39,6 +40,7 @@ std::vector<PoolID> BoardStartInfoFiller::DefaultCandyPoolIDs() {
         PoolID::BoxDoubleSpecialTaskCandy,   // BoxDoubleSpecialTaskCandy
         PoolID::BalloonOneSpecialTaskCandy,  // BallonSpecialTaskCandy
         PoolID::PlateSpecialTaskCandy,       // PlateSpecialTaskCandy
+        PoolID::StandardCandy,               // NoNode: a hole, which holds nothing
     };
 }
 
@@ -53,6 +55,7 @@ std::shared_ptr<BoardStartInfo> BoardStartInfoFiller::SetBoardStartInfo(
 }
 
 CandyObjectType BoardStartInfoFiller::KindOf(const CandySpawnData& cell) {
+    if (cell.Hole) return CandyObjectType::NoNode;
     if (cell.PoolID == PoolID::StandardCandy) return cell.StandardCandyInfo;
     const std::vector<PoolID> pools = DefaultCandyPoolIDs();
     for (std::size_t kind = 0; kind < pools.size(); ++kind)

@@ -43,6 +43,7 @@ const ContentValues::CandyTypeNames& ContentValues::CandyTypes() {
         {"BoxDoubleSpecialTaskCandy", CandyObjectType::BoxDoubleSpecialTaskCandy},
         {"BallonSpecialTaskCandy", CandyObjectType::BallonSpecialTaskCandy},
         {"PlateSpecialTaskCandy", CandyObjectType::PlateSpecialTaskCandy},
+        {"NoNode", CandyObjectType::NoNode},
     }};
     return names;
 }

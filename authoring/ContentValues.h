@@ -18,7 +18,7 @@ class ContentNode;
 class ContentValues {
 public:
     using PoolIDNames = std::array<std::pair<std::string_view, PoolID>, 13>;
-    using CandyTypeNames = std::array<std::pair<std::string_view, CandyObjectType>, 16>;
+    using CandyTypeNames = std::array<std::pair<std::string_view, CandyObjectType>, 17>;
 
     static const PoolIDNames& PoolIDs();
     static const CandyTypeNames& CandyTypes();

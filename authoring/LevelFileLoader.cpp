@@ -9,6 +9,7 @@
 #include "authoring/BoardStartInfoFiller.h"
 #include "authoring/ContentValues.h"
 #include "authoring/LevelWinnability.h"
+#include "authoring/RotateButtonPlaces.h"
 #include "board/TaskData.h"
 #include "framework/content/ContentFile.h"
 #include "framework/content/ContentNode.h"
@@ -18,7 +19,7 @@ using Zu::Data::ContentNode;
 
 namespace {
 
-constexpr const char* kLetters = "RYBTGOP.XKQDUL";
+constexpr const char* kLetters = "RYBTGOP.XKQDUL-";
 
 CandyObjectType KindOfLetter(char letter) {
     switch (letter) {
@@ -35,6 +36,7 @@ CandyObjectType KindOfLetter(char letter) {
         case 'D': return CandyObjectType::BoxDoubleSpecialTaskCandy;
         case 'U': return CandyObjectType::BallonSpecialTaskCandy;
         case 'L': return CandyObjectType::PlateSpecialTaskCandy;
+        case '-': return CandyObjectType::NoNode;
         default: return CandyObjectType::None;  // '.'
     }
 }
@@ -130,13 +132,8 @@ LevelFile LevelFileLoader::Read(const ContentNode& root, const TaskData& taskPic
     level.ColumnMaxCount = root.Int("ColumnMaxCount", kMinSide, kMaxSide);
     level.NodeDistance = ContentValues::FloatIn(root, "NodeDistance", 0.5f, 10.0f);
     level.TutorialLevel = root.Bool("TutorialLevel");
-    if (level.TutorialLevel) {
-        // The board's buttons stand in a checkerboard over (L-1) x (C-1) places.
-        const int places = (level.LineMaxCount - 1) * (level.ColumnMaxCount - 1);
-        level.TutorialButton = root.Int("TutorialButton", 0, (places + 1) / 2 - 1);
-    } else if (root.Has("TutorialButton")) {
+    if (!level.TutorialLevel && root.Has("TutorialButton"))
         root.Member("TutorialButton", "").Fail("expected no tutorial button on a level that is not a tutorial");
-    }
     level.PaletteEntry = root.Int("PaletteEntry", 0, static_cast<int>(paletteSize) - 1);
     LevelData& data = *level.Data;
     data.MoveCount = root.Int("MoveCount", 1, 999);
@@ -149,6 +146,10 @@ LevelFile LevelFileLoader::Read(const ContentNode& root, const TaskData& taskPic
         data.BoardStartInfo = BoardStartInfoFiller::SetBoardStartInfo(cells);
     }
     LevelWinnability::Check(root, level, cells);
+    if (level.TutorialLevel) {
+        const auto buttons = RotateButtonPlaces::Of(level.LineMaxCount, level.ColumnMaxCount, cells);
+        level.TutorialButton = root.Int("TutorialButton", 0, static_cast<int>(buttons.size()) - 1);
+    }
     ReadStars(root, data);
     return level;
 }

@@ -4,6 +4,7 @@
 #include "authoring/BoardCameraFraming.h"
 #include "authoring/BoardLayers.h"
 #include "authoring/BoardLayoutBuilder.h"
+#include "authoring/BoardStartInfoFiller.h"
 #include "authoring/CandyMeshes.h"
 #include "authoring/GameContent.h"
 #include "authoring/LookMaterial.h"
@@ -112,7 +113,8 @@ Board& AddBoard(GameObject& root, const GameContent& content, const LevelFile& l
     board->NodeGameObject = NodeTemplate::Build(content.boardLook.node);
     board->RotateButtonGameObject = RotateButtonTemplate::Build(content.boardLook.rotateButton);
     board->BoardBGCanvas = &background;
-    BoardLayoutBuilder::GetNode(*board);
+    const auto& start = level.Data->BoardStartInfo;
+    BoardLayoutBuilder::GetNode(*board, start ? BoardStartInfoFiller::KindsOf(*start) : RotateButtonPlaces::Cells{});
     return *board;
 }
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "authoring/LevelFile.h"
+#include "authoring/RotateButtonPlaces.h"
 #include "framework/content/ContentNode.h"
 
 using Zu::Data::ContentNode;
@@ -30,16 +31,15 @@ int CountOf(const LevelWinnability::Cells& cells, CandyObjectType kind) {
     return count;
 }
 
-// The layout builder's buttons: the lower-left node (i, j) with i and j both
-// even or both odd, serving (i, j), (i, j+1), (i+1, j+1), (i+1, j).
-bool AnyButtonOpen(const LevelWinnability::Cells& cells) {
-    for (std::size_t i = 0; i + 1 < cells.size(); ++i)
-        for (std::size_t j = 0; j + 1 < cells[i].size(); ++j) {
-            if (i % 2 != j % 2) continue;
-            const bool closed = IsSpecialTask(cells[i][j]) || IsSpecialTask(cells[i][j + 1]) ||
-                                IsSpecialTask(cells[i + 1][j + 1]) || IsSpecialTask(cells[i + 1][j]);
-            if (!closed) return true;
-        }
+// The layout builder's buttons, each serving (i, j), (i, j+1), (i+1, j+1), (i+1, j).
+bool AnyButtonOpen(const LevelWinnability::Cells& cells, const std::vector<std::pair<int, int>>& buttons) {
+    for (const auto& [row, column] : buttons) {
+        const auto i = static_cast<std::size_t>(row);
+        const auto j = static_cast<std::size_t>(column);
+        const bool closed = IsSpecialTask(cells[i][j]) || IsSpecialTask(cells[i][j + 1]) ||
+                            IsSpecialTask(cells[i + 1][j + 1]) || IsSpecialTask(cells[i + 1][j]);
+        if (!closed) return true;
+    }
     return false;
 }
 
@@ -61,7 +61,12 @@ void CheckTask(const ContentNode& task, const TaskInfos& info, int colorCount, c
 }  // namespace
 
 void LevelWinnability::Check(const ContentNode& root, const LevelFile& level, const Cells& cells) {
-    if (!cells.empty() && !AnyButtonOpen(cells))
+    const auto buttons = RotateButtonPlaces::Of(level.LineMaxCount, level.ColumnMaxCount, cells);
+    if (buttons.empty())
+        root.Member("BoardStartInfo", "")
+            .Fail("expected a rotate button: the holes leave no group of four nodes for one, so no move is "
+                  "possible");
+    if (!cells.empty() && !AnyButtonOpen(cells, buttons))
         root.Member("BoardStartInfo", "")
             .Fail("expected a rotate button open at the start: every button has a box, balloon or plate on one of "
                   "its nodes, so no move is possible");

@@ -11,6 +11,7 @@ class ContentNode;
 
 // Refuses a level that can never be won from its start, with the loader's
 // usual error naming the file, the JSON pointer and what was expected:
+// - no rotate button at all (holes take a node of every group of four);
 // - every rotate button closed at the start (each has a box, balloon or
 //   plate on one of its nodes), so no move is possible;
 // - a colour task for a colour the level never draws (beyond its
@@ -20,7 +21,7 @@ class ContentNode;
 class LevelWinnability {
 public:
     // The starting board's kinds, row 0 first; None is a random colour in
-    // play. Empty when the level has no starting board.
+    // play, NoNode a hole. Empty when the level has no starting board.
     using Cells = std::vector<std::vector<CandyObjectType>>;
 
     // root: the level file's root object, already read into level.

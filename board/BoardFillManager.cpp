@@ -76,9 +76,10 @@ void BoardFillManager::RandomStandardCandyConvertToSpecialCandy() {
         const int column = Engine::Random::Range(0, board.ColumnMaxCount);
         return board.BoardNodes[row][column];
     };
+    auto unfit = [](const Node* node) { return node->Hole || IsBombOrRocket(node->GetCandyObjectType()); };
     Node* node = draw();
-    for (int redraw = 0; redraw < kMaxRedraws && IsBombOrRocket(node->GetCandyObjectType()); ++redraw) node = draw();
-    if (IsBombOrRocket(node->GetCandyObjectType())) return;
+    for (int redraw = 0; redraw < kMaxRedraws && unfit(node); ++redraw) node = draw();
+    if (unfit(node)) return;
     node->NodeExplosion(kReplaceDamage);
     CreateNewSpecialCandyAndFillTheNode(*node,
                                         Engine::Random::Range(0, 2) == 0 ? PoolID::BombCandy : PoolID::RocketCandy);
@@ -91,10 +92,15 @@ void BoardFillManager::PostExplosionCheckAndFillBoard(Zu::Managers::Events::Even
     Bus().InvokeEvent(EventTypes::StartCountDownToCheckMatch);
 }
 
+// The column's nodes without its holes: candies fall past a hole.
 void BoardFillManager::RefillColumn(int column) {
     Board& board = TheBoard();
-    const int lines = board.LineMaxCount;
-    auto at = [&board, column](int row) -> Node& { return *board.BoardNodes[row][column]; };
+    std::vector<Node*>& nodes = columnNodes;
+    nodes.clear();
+    for (const auto& line : board.BoardNodes)
+        if (!line[column]->Hole) nodes.push_back(line[column]);
+    const int lines = static_cast<int>(nodes.size());
+    auto at = [&nodes](int row) -> Node& { return *nodes[row]; };
 
     int firstEmpty = 0;
     while (firstEmpty < lines && !at(firstEmpty).EmptyNode) ++firstEmpty;
@@ -124,6 +130,7 @@ std::shared_ptr<Engine::Mesh> BoardFillManager::GetStandardCandyMesh(CandyObject
 }
 
 void BoardFillManager::Fill(Node& targetNode, PoolID poolId, CandyObjectType kind) {
+    if (targetNode.Hole) return;
     // Placed out of sight; the placement moves it at once.
     Engine::GameObject* object =
         Zu::Managers::MainManager::Instance()->PoolingManager()->GetGameObjectById(poolId, glm::vec3(0.0f, -10.0f, 0.0f));

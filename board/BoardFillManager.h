@@ -68,4 +68,5 @@ private:
 
     bool fillActive = false;
     int colorCount = 0;
+    std::vector<Node*> columnNodes;  // RefillColumn's, kept between calls
 };

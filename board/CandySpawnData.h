@@ -9,4 +9,6 @@ struct CandySpawnData {
     ::PoolID PoolID = ::PoolID::StandardCandy;
     // For StandardCandy: the colour, or None for a random one.
     CandyObjectType StandardCandyInfo = CandyObjectType::None;
+    // No node here: a hole in the board, which holds nothing ever.
+    bool Hole = false;
 };

@@ -50,6 +50,9 @@ public:
     // Visit mark of the match search.
     bool CheckNode = false;
     bool EmptyNode = true;
+    // No node here really: a hole in the board, inactive, that never holds
+    // a candy (the fill passes it by, candies fall past it).
+    bool Hole = false;
     Engine::Ref<BaseCandyObject> CandyObject;
     int XIndex = 0;  // row
     int YIndex = 0;  // column

@@ -133,6 +133,7 @@ void PuzzleSelectSystem::KeyPlaceSkill(Node& node) {
 }
 
 void PuzzleSelectSystem::PlaceSkill(Node& node) {
+    if (node.Hole) return;  // the skill waits for a node that is there
     specialSkillActived = false;
     GameClassesReferences::Instance()->BoardFillManager->SpecialSkill(node, targetSpecialSkillPoolID);
     auto* bus = MainManager::Instance()->EventManager();

@@ -15,6 +15,7 @@ using K = CandyObjectType;
 
 constexpr float kLift = 0.45f;  // above the tile, like a candy
 constexpr glm::vec4 kRandomColor{0.62f, 0.62f, 0.66f, 1.0f};
+constexpr glm::vec4 kHoleColor{0.08f, 0.06f, 0.16f, 1.0f};
 
 Engine::Template Shape(const char* name, std::shared_ptr<Engine::Mesh> mesh, const glm::vec4& color, float lift = kLift) {
     return {name, [mesh = std::move(mesh), color, lift](Engine::GameObject& root) {
@@ -29,7 +30,7 @@ std::vector<Engine::Template> CandyPreviews::Build(const BoardLook& look) {
     const float s = look.candy.size;
     const auto& special = look.special;
     const auto& task = look.specialTask;
-    std::vector<Engine::Template> previews(static_cast<std::size_t>(K::PlateSpecialTaskCandy) + 1);
+    std::vector<Engine::Template> previews(static_cast<std::size_t>(K::NoNode) + 1);
     const Engine::Template random = Shape("Random", Engine::MeshBuilder::Cylinder(s * 0.22f, 0.1f), kRandomColor);
     for (auto& preview : previews) preview = random;
     const auto meshes = CandyMeshes::StandardCandyMeshes(look.candy);
@@ -46,5 +47,9 @@ std::vector<Engine::Template> CandyPreviews::Build(const BoardLook& look) {
         Shape("Balloon", Engine::MeshBuilder::Sphere(s * 0.5f), task.balloonColor, kLift + 0.3f);
     previews[static_cast<std::size_t>(K::PlateSpecialTaskCandy)] =
         Shape("Plate", Engine::MeshBuilder::Cylinder(s * 0.6f, 0.2f), task.plateColor, 0.2f);
+    // A hole: a dark slab over the whole tile.
+    const float tile = look.node.tileSize;
+    previews[static_cast<std::size_t>(K::NoNode)] =
+        Shape("Hole", Engine::MeshBuilder::RoundedBox(glm::vec3(tile, 0.1f, tile), 0.05f), kHoleColor, 0.3f);
     return previews;
 }

@@ -42,12 +42,14 @@ constexpr float kTextSize = 30.0f;
 constexpr float kLabelInset = 6.0f;
 constexpr glm::vec4 kPanelColor{0.05f, 0.03f, 0.12f, 0.8f};
 
-// The palette: a random colour, the seven colours, the specials and the special-task objects.
+// The palette: a random colour, the seven colours, the specials, the
+// special-task objects and the hole (no node).
 constexpr K kPalette[] = {K::None,           K::RedCandy,    K::YellowCandy, K::BlueCandy,
                           K::TurquoiseCandy, K::GreenCandy,  K::OrangeCandy, K::PurpleCandy,
                           K::BombCandy,      K::RocketCandy, K::BoxOneSpecialTaskCandy,
                           K::BoxDoubleSpecialTaskCandy,      K::BallonSpecialTaskCandy,
-                          K::PlateSpecialTaskCandy};
+                          K::PlateSpecialTaskCandy,          K::NoNode};
+constexpr glm::vec4 kHoleColor{0.08f, 0.06f, 0.16f, 1.0f};
 
 glm::vec4 SwatchColor(K kind, const BoardLook& look) {
     if (kind >= K::RedCandy && kind <= K::PurpleCandy)
@@ -59,6 +61,7 @@ glm::vec4 SwatchColor(K kind, const BoardLook& look) {
         case K::BoxDoubleSpecialTaskCandy: return look.specialTask.crateColor;
         case K::BallonSpecialTaskCandy: return look.specialTask.balloonColor;
         case K::PlateSpecialTaskCandy: return look.specialTask.plateColor;
+        case K::NoNode: return kHoleColor;
         default: return kButtonColor;
     }
 }
@@ -119,14 +122,14 @@ void BuildInterface(GameObject& root, LevelEditor& editor, const BoardLook& look
     editor.simulationPanel = &panel.gameObject();
     panel.gameObject().SetActive(false);  // until Simulate
 
-    // The palette in two rows of seven, the commands under it.
+    // The palette in two rows of eight, the commands under it.
     for (std::size_t i = 0; i < std::size(kPalette); ++i) {
         const K kind = kPalette[i];
-        const float x = -432.0f + 144.0f * static_cast<float>(i % 7);
-        const float y = 260.0f - 90.0f * static_cast<float>(i / 7);
+        const float x = -462.0f + 132.0f * static_cast<float>(i % 8);
+        const float y = 260.0f - 90.0f * static_cast<float>(i / 8);
         const glm::vec4 color = SwatchColor(kind, look);
         const bool dark = color.r + color.g + color.b < 1.4f;
-        Button(canvas, "Palette" + KindName(kind), bottom, {x, y}, {132.0f, 76.0f}, "editor.kind." + KindName(kind),
+        Button(canvas, "Palette" + KindName(kind), bottom, {x, y}, {124.0f, 76.0f}, "editor.kind." + KindName(kind),
                color, dark ? kLight : kInk, [&editor, kind] { editor.Select(kind); });
     }
     const char* commands[] = {"Undo", "Redo", "Play", "Save", "Simulate"};

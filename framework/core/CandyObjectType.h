@@ -22,4 +22,7 @@ enum class CandyObjectType : std::int32_t {
     BoxDoubleSpecialTaskCandy = 13,
     BallonSpecialTaskCandy = 14,
     PlateSpecialTaskCandy = 15,
+    // Authored boards only: no node at this cell, a hole in the board. No
+    // node ever holds it.
+    NoNode = 16,
 };

@@ -10,12 +10,14 @@
 
 #include "app/editor/LevelEditor.h"
 #include "app/editor/LevelEditorSession.h"
+#include "app/sim/LevelRun.h"
 #include "authoring/BoardStartInfoFiller.h"
 #include "authoring/BoardStartInfoFillerChildObject.h"
 #include "authoring/GameBoot.h"
 #include "authoring/GameContent.h"
 #include "board/Board.h"
 #include "board/Node.h"
+#include "board/RotateButton.h"
 #include "devtools/AutoPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Query.h"
@@ -197,6 +199,38 @@ TEST_F(LevelEditorTest, APaintedBoardWithItsTasksIsSavedAndTheGamePlaysThatBoard
             EXPECT_EQ(board->BoardNodes[i][j]->GetCandyObjectType(), kinds[i][j]) << i << "," << j;
         }
     }
+}
+
+// Holes painted in the editor: saved as "-", laid out as no node, and the
+// game plays the level through to its end with nothing ever in a hole.
+TEST_F(LevelEditorTest, HolesPaintedAreSavedAndTheGamePlaysAroundThem) {
+    Click("PaletteNoNode");
+    Drag({{3, 0}, {3, 1}});
+    Tap(0, 5);
+    Click("Save");
+    EXPECT_NE(Status().find("Saved levels/Level3.json"), std::string::npos) << Status();
+    std::ifstream file(assets.Path() / "levels/Level3.json");
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("\"--....\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\".....-\""), std::string::npos) << text;
+
+    const auto reloaded = GameBoot::LoadContent();
+    Open(reloaded);
+    Click("Play");
+    const Board* board = PlayedBoard();
+    ASSERT_NE(board, nullptr) << "the level never started";
+    for (const auto& [row, column] : {std::pair{3, 0}, {3, 1}, {0, 5}}) {
+        const Node* hole = board->BoardNodes[row][column];
+        EXPECT_TRUE(hole->Hole && hole->EmptyNode) << row << "," << column;
+    }
+    EXPECT_FALSE(board->BoardNodes[3][2]->Hole);
+    for (const RotateButton* button : board->RotateButtons)
+        for (const Node* node : button->Nodes) EXPECT_FALSE(node->Hole);
+
+    const RunResult run = LevelRun::Play(GameBoot::LoadContent(), kLevel, 0, 7, "greedy");
+    EXPECT_FALSE(run.capped) << "the level ended";
+    EXPECT_EQ(run.playedLevel, kLevel);
+    EXPECT_GT(run.moves, 0);
 }
 
 TEST_F(LevelEditorTest, UndoAndRedoWalkBackAndForthOverASequenceOfEdits) {

@@ -28,6 +28,8 @@ std::vector<std::string> BoardInvariants::Check(const Board& board, const Zu::Ma
             if (node->EmptyNode != (candy == nullptr))
                 broken.push_back(fmt::format("node ({}, {}): EmptyNode {} but candy {}", node->XIndex, node->YIndex,
                                              node->EmptyNode, candy ? "present" : "absent"));
+            if (node->Hole && candy)
+                broken.push_back(fmt::format("node ({}, {}): a hole holds a candy", node->XIndex, node->YIndex));
             if (candy && candy->Node() != node)
                 broken.push_back(fmt::format("node ({}, {}): its candy names another node", node->XIndex, node->YIndex));
             if (candy && !candy->gameObject().activeInHierarchy())

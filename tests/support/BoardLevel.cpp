@@ -1,6 +1,7 @@
 #include "tests/support/BoardLevel.h"
 
 #include "authoring/BoardLayoutBuilder.h"
+#include "authoring/BoardStartInfoFiller.h"
 #include "authoring/CandyMeshes.h"
 #include "authoring/NodeTemplate.h"
 #include "authoring/PoolTable.h"
@@ -69,7 +70,9 @@ void BoardLevel::BuildLevel(const BoardLevelOptions& options) {
     board_->NodeDistance = options.nodeDistance;
     board_->NodeGameObject = NodeTemplate::Build(look_.node);
     board_->RotateButtonGameObject = RotateButtonTemplate::Build(look_.rotateButton);
-    BoardLayoutBuilder::GetNode(*board_);
+    // Holes of the starting board, as the level scene lays them out.
+    BoardLayoutBuilder::GetNode(*board_, options.startInfo ? BoardStartInfoFiller::KindsOf(*options.startInfo)
+                                                           : RotateButtonPlaces::Cells{});
 
     fill_ = Engine::GameObject::Create("BoardFillManager", root)->AddComponent<BoardFillManager>();
     fill_->StandardCandyMaterials = CandyMeshes::StandardCandyMaterials(look_.candy);

@@ -583,11 +583,15 @@ test('the level editor in the page paints, saves, simulates, plays and keeps the
     assert.deepEqual(board, ['......', '.Q..Q.', '......', '......', '.Q..Q.', '......']);
   });
 
-  await t.test('a tap with red chosen paints the node', async () => {
+  await t.test('a tap with red chosen paints the node, and one with the hole takes a node away', async () => {
     await tapElement(page, 'PaletteRedCandy');
     const node = await until('node 0,0 on screen', () => page.evaluate(() => Module.twirlNodePoint(0, 0)));
     await page.touchscreen.tap(node.x, node.y);
     await until('the node painted', async () => (await editor()).board[0] === 'R.....', 10);
+    await tapElement(page, 'PaletteNoNode');
+    const hole = await page.evaluate(() => Module.twirlNodePoint(3, 2));
+    await page.touchscreen.tap(hole.x, hole.y);
+    await until('the hole painted', async () => (await editor()).board[3] === '..-...', 10);
     await page.screenshot({ path: path.join(shotFolder, 'web-editor.png') });
   });
 
@@ -600,6 +604,7 @@ test('the level editor in the page paints, saves, simulates, plays and keeps the
     const level = JSON.parse(text);
     assert.equal(level.BoardStartInfo[0], 'R.....');
     assert.equal(level.BoardStartInfo[1], '.Q..Q.');
+    assert.equal(level.BoardStartInfo[3], '..-...', 'the hole is no node');
     assert.equal(level.MoveCount, 22);
     assert.equal(await page.evaluate((key) => localStorage.getItem(key), kKept), text);
     const { status } = await editor();

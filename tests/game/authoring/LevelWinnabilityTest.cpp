@@ -56,6 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
         WinnabilityCase{"BoxClosesEveryButton", Level("3", 4, kRed, "\"...\", \".Q.\", \"...\""),
                         "/BoardStartInfo", "no move is possible"},
         WinnabilityCase{"OneButtonStaysOpen", Level("3", 4, kRed, "\"...\", \"..Q\", \"...\""), "", ""},
+        // A hole takes the buttons on its node; the centre's takes both.
+        WinnabilityCase{"AHoleTakesEveryButton", Level("3", 4, kRed, "\"...\", \".-.\", \"...\""),
+                        "/BoardStartInfo", "the holes leave no group of four nodes"},
+        WinnabilityCase{"ACornerHoleLeavesTheOtherButton", Level("3", 4, kRed, "\"-..\", \"...\", \"...\""), "",
+                        ""},
+        WinnabilityCase{"TheButtonAHoleLeavesIsClosed", Level("3", 4, kRed, "\"-..\", \"...\", \"..Q\""),
+                        "/BoardStartInfo", "no move is possible"},
         WinnabilityCase{"BalloonsAndPlatesCloseToo", Level("2", 4, kRed, "\"U.\", \".L\""), "/BoardStartInfo",
                         "no move is possible"},
         WinnabilityCase{"ColourNeverDrawn", Level("4", 4, Task("GreenCandy", 3), ""), "/TaskInfos/0/TargetCount",

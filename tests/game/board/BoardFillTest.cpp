@@ -9,6 +9,7 @@
 #include "board/BoardFillManager.h"
 #include "board/BoardStartCreator.h"
 #include "board/Node.h"
+#include "board/RotateButton.h"
 #include "engine/core/GameObject.h"
 #include "framework/events/EventManager.h"
 #include "framework/events/EventRunner.h"
@@ -321,6 +322,68 @@ TEST(BoardFillTestAid, NodeExplosionTestHitsTheNodeOnce) {
     level.StartAndFill();
     level.fill().NodeExplosionTest(2, 3);
     EXPECT_TRUE(level.node(2, 3).EmptyNode);
+}
+
+}  // namespace
+
+// Holes: a starting board's NoNode cells have no node in play.
+namespace {
+
+constexpr auto H = CandyObjectType::NoNode;
+constexpr auto N = CandyObjectType::None;
+
+BoardLevelOptions WithBoard(const Kinds& kinds) {
+    BoardLevelOptions options = Size(static_cast<int>(kinds.size()), static_cast<int>(kinds.front().size()));
+    options.startInfo = BoardStartInfoFiller::SetBoardStartInfo(kinds);
+    return options;
+}
+
+TEST(BoardHoles, AHoleIsLaidOutInactiveAndNoButtonStandsOnIt) {
+    BoardLevel level(WithBoard({{N, N, N, N}, {N, H, N, N}, {N, N, N, N}, {N, N, N, N}}));
+    level.StartAndFill();
+    const Node& hole = level.node(1, 1);
+    EXPECT_TRUE(hole.Hole);
+    EXPECT_FALSE(hole.gameObject().activeSelf()) << "not drawn, not hit";
+    EXPECT_TRUE(hole.EmptyNode) << "the start fill passes it by";
+    // Of the five places (0,0) (0,2) (1,1) (2,0) (2,2), two take the hole.
+    std::vector<std::pair<int, int>> places;
+    for (const RotateButton* button : level.board().RotateButtons) {
+        for (const Node* node : button->Nodes) EXPECT_FALSE(node->Hole);
+        places.emplace_back(button->Nodes.front()->XIndex, button->Nodes.front()->YIndex);
+    }
+    EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{0, 2}, {2, 0}, {2, 2}}));
+    EXPECT_EQ(TwirlTests::BoardInvariants::Check(level.board(), level.pool()), std::vector<std::string>{});
+}
+
+TEST(BoardHoles, CandiesFallPastAHoleAndTheRefillLeavesItEmpty) {
+    BoardLevel level(WithBoard({{R, N}, {H, N}, {Y, N}, {B, N}, {G, N}}));
+    level.StartAndFill();
+    level.RunFor(1.0);
+    const std::vector<BaseCandyObject*> before = Column(level, 0);
+    ASSERT_EQ(before[1], nullptr);
+    level.node(0, 0).NodeExplosion(1);
+    Refill(level);
+    const std::vector<BaseCandyObject*> after = Column(level, 0);
+    EXPECT_EQ(after[0], before[2]) << "the yellow fell past the hole";
+    EXPECT_EQ(after[1], nullptr) << "the hole stays empty";
+    EXPECT_EQ(after[2], before[3]);
+    EXPECT_EQ(after[3], before[4]);
+    ASSERT_NE(after[4], nullptr) << "a new candy at the top";
+    for (BaseCandyObject* old : before) EXPECT_NE(after[4], old);
+    level.RunFor(1.0);
+    EXPECT_EQ(TwirlTests::BoardInvariants::Check(level.board(), level.pool()), std::vector<std::string>{});
+}
+
+TEST(BoardHoles, NeitherASkillNorTheWinsConversionPutsACandyIntoAHole) {
+    BoardLevel level(WithBoard({{H, H}, {H, R}}));
+    level.StartAndFill();
+    level.fill().SpecialSkill(level.node(0, 0), PoolID::BombCandy);
+    EXPECT_EQ(level.node(0, 0).GetCandyObject(), nullptr);
+    level.fill().RandomStandardCandyConvertToSpecialCandy();
+    const CandyObjectType converted = level.node(1, 1).GetCandyObjectType();
+    EXPECT_TRUE(converted == CandyObjectType::BombCandy || converted == CandyObjectType::RocketCandy);
+    for (int cell = 0; cell < 3; ++cell) EXPECT_EQ(level.node(cell / 2, cell % 2).GetCandyObject(), nullptr);
+    EXPECT_EQ(TwirlTests::BoardInvariants::Check(level.board(), level.pool()), std::vector<std::string>{});
 }
 
 }  // namespace
