@@ -10,7 +10,7 @@
 
 #include "app/editor/LevelEditor.h"
 #include "app/editor/LevelEditorSession.h"
-#include "app/sim/LevelRun.h"
+#include "app/sim/SimBatch.h"
 #include "authoring/BoardStartInfoFiller.h"
 #include "authoring/BoardStartInfoFillerChildObject.h"
 #include "authoring/GameBoot.h"
@@ -227,7 +227,13 @@ TEST_F(LevelEditorTest, HolesPaintedAreSavedAndTheGamePlaysAroundThem) {
     for (const RotateButton* button : board->RotateButtons)
         for (const Node* node : button->Nodes) EXPECT_FALSE(node->Hole);
 
-    const RunResult run = LevelRun::Play(GameBoot::LoadContent(), kLevel, 0, 7, "greedy");
+    ASSERT_EQ(BoardStartInfoFiller::KindsOf(*reloaded->levels[kLevel - 1].Data->BoardStartInfo)[3][0], K::NoNode);
+    // A whole run to the level's end, on a thread of its own as the
+    // simulator plays them (a world's managers are per thread).
+    const std::vector<RunResult> runs =
+        SimBatch::Play(SimBatchPlan{kLevel, 0, 1, 7, "greedy", 1}, [] { return GameBoot::LoadContent(); });
+    ASSERT_EQ(runs.size(), 1u);
+    const RunResult& run = runs.front();
     EXPECT_FALSE(run.capped) << "the level ended";
     EXPECT_EQ(run.playedLevel, kLevel);
     EXPECT_GT(run.moves, 0);
