@@ -1,6 +1,8 @@
 #include "engine/platform/sdl/SdlBackend.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include <SDL.h>
 
@@ -180,10 +182,11 @@ float SdlBackend::NextFrameDelta() {
     const int target = Time::targetFrameRate();
     const double shortest = target > 0 ? 1.0 / target : 0.0;
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastTick_) / frequency;
-    // Sleep most of the wait, then spin the last millisecond for an even pace.
+    // Sleep the whole wait: the system's timers wake within a fraction of a
+    // millisecond, even enough a pace, where spinning would cost a core's
+    // tenth on a screen that does nothing.
     while (elapsed < shortest) {
-        const double left = shortest - elapsed;
-        if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
+        std::this_thread::sleep_for(std::chrono::duration<double>(shortest - elapsed));
         elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastTick_) / frequency;
     }
     lastTick_ = SDL_GetPerformanceCounter();
