@@ -42,6 +42,8 @@ void BoardFillManager::Initialize() {
     Bus().Register(EventTypes::CheckAndFillBoard, {this, &BoardFillManager::PostExplosionCheckAndFillBoard}, true);
     fillActive = true;
     colorCount = std::min(GameClassesReferences::Instance()->LevelData->ColorCount, kMaxColors);
+    // Room for a whole column, so refills in play allocate nothing.
+    if (const Board* board = GameClassesReferences::Instance()->Board) columnNodes.reserve(board->LineMaxCount);
 }
 
 void BoardFillManager::CreateNewStandardCandyAndFillTheNode(Node& targetNode, CandyObjectType SpecificFillType) {

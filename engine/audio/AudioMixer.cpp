@@ -142,7 +142,7 @@ void AudioMixer::Post(AudioCommandQueue::Command::Type type, int slot,
     ReleaseIdleClips();
     AudioClipUse* use = clip ? UseOf(clip) : nullptr;
     AudioCommandQueue& queue = controls_->commands;
-    if (!queue.Push(AudioCommandQueue::Command{type, slot, use, volumeScale})) {
+    if ((clip && !use) || !queue.Push(AudioCommandQueue::Command{type, slot, use, volumeScale})) {
         ++dropped_;
         return;
     }
@@ -150,24 +150,30 @@ void AudioMixer::Post(AudioCommandQueue::Command::Type type, int slot,
 }
 
 AudioClipUse* AudioMixer::UseOf(const std::shared_ptr<const AudioClip>& clip) {
-    for (const auto& use : clipUses_)
-        if (use->clip == clip) return use.get();
-    clipUses_.push_back(std::make_unique<AudioClipUse>());
-    clipUses_.back()->clip = clip;
-    return clipUses_.back().get();
+    AudioClipUse* free = nullptr;
+    for (std::size_t i = 0; i < clipUsesEnd_; ++i) {
+        AudioClipUse& use = controls_->clipUses[i];
+        if (use.clip == clip) return &use;
+        if (!use.clip && !free) free = &use;
+    }
+    if (!free && clipUsesEnd_ < controls_->clipUses.size()) free = &controls_->clipUses[clipUsesEnd_++];
+    if (free) {
+        free->clip = clip;
+        free->lastCommand = 0;
+    }
+    return free;
 }
 
 // A clip is let go once the audio thread has consumed every command naming it
 // and no voice plays it: the consumed count is read first, so a voice started
-// by one of those commands is already counted.
+// by one of those commands is already counted. Its slot is then free.
 void AudioMixer::ReleaseIdleClips() {
     const std::uint64_t consumed = controls_->commands.consumed();
-    clipUses_.erase(std::remove_if(clipUses_.begin(), clipUses_.end(),
-                                   [consumed](const std::unique_ptr<AudioClipUse>& use) {
-                                       return use->lastCommand <= consumed &&
-                                              use->voices.load(std::memory_order_acquire) == 0;
-                                   }),
-                    clipUses_.end());
+    for (std::size_t i = 0; i < clipUsesEnd_; ++i) {
+        AudioClipUse& use = controls_->clipUses[i];
+        if (use.clip && use.lastCommand <= consumed && use.voices.load(std::memory_order_acquire) == 0)
+            use.clip.reset();
+    }
 }
 
 void AudioMixer::Push(const Exposed& parameter) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -104,6 +105,8 @@ private:
 
     void Post(AudioCommandQueue::Command::Type type, int slot, const std::shared_ptr<const AudioClip>& clip,
               float volumeScale);
+    // The clip's use, taking a free slot when it has none; null when every
+    // slot is taken (which the slot count rules out).
     AudioClipUse* UseOf(const std::shared_ptr<const AudioClip>& clip);
     void ReleaseIdleClips();
     void Push(const Exposed& parameter);
@@ -116,7 +119,8 @@ private:
     std::vector<std::unique_ptr<AudioMixerGroup>> groups_;
     std::vector<Exposed> exposed_;
     std::vector<bool> sourceUsed_;
-    std::vector<std::unique_ptr<AudioClipUse>> clipUses_;
+    // One past the last clip use slot ever taken; the slots beyond are free.
+    std::size_t clipUsesEnd_ = 0;
     std::uint64_t dropped_ = 0;
     std::atomic<bool> outputClaimed_{false};
 };

@@ -14,7 +14,7 @@ namespace Engine {
 // queue and touches nothing else; every buffer it needs is allocated up front.
 class AudioRenderer {
 public:
-    static constexpr int kMaxVoices = 64;
+    static constexpr int kMaxVoices = MixerControls::kMaxVoices;
     static constexpr int kBlockFrames = 256;
     // Gain changes and stops are spread over this many frames (5 ms at
     // 48 kHz) so that they do not click.

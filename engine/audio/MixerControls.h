@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -12,6 +13,7 @@ namespace Engine {
 // A clip that queued commands or playing voices refer to. The mixer keeps it
 // (and so the clip) until the audio thread has consumed every command naming
 // it and no voice plays it any more, so the audio thread never frees memory.
+// Uses are fixed slots (MixerControls::clipUses); a free one holds no clip.
 struct AudioClipUse {
     std::shared_ptr<const AudioClip> clip;
     std::atomic<int> voices{0};        // changed by the audio thread only
@@ -25,6 +27,10 @@ struct AudioClipUse {
 struct MixerControls {
     static constexpr int kMaxGroups = 16;
     static constexpr int kMaxSources = 128;
+    static constexpr int kMaxVoices = 64;
+    // Every clip a queued command names and every clip a voice plays, with
+    // one to spare for the command being queued: never all taken.
+    static constexpr std::size_t kMaxClipUses = AudioCommandQueue::kCapacity + kMaxVoices + 1;
 
     struct Group {
         std::atomic<bool> active{false};      // set last, once parent and the rest are written
@@ -44,6 +50,7 @@ struct MixerControls {
     std::array<Group, kMaxGroups> groups;
     std::array<Source, kMaxSources> sources;
     AudioCommandQueue commands;
+    std::array<AudioClipUse, kMaxClipUses> clipUses;
     std::atomic<std::uint64_t> renderedFrames{0};
 };
 

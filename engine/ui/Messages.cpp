@@ -63,8 +63,15 @@ std::string_view Messages::View(std::string_view key) {
 }
 
 std::string Messages::Format(std::string_view key, const std::vector<std::string>& args) {
-    const std::string pattern = Get(key);
     std::string out;
+    FormatInto(key, args, &out);
+    return out;
+}
+
+void Messages::FormatInto(std::string_view key, const std::vector<std::string>& args, std::string* shown) {
+    const std::string_view pattern = View(key);
+    std::string& out = *shown;
+    out.clear();
     out.reserve(pattern.size());
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const std::size_t close = pattern[i] == '{' ? pattern.find('}', i) : std::string::npos;
@@ -84,7 +91,6 @@ std::string Messages::Format(std::string_view key, const std::vector<std::string
         }
         out += pattern[i];
     }
-    return out;
 }
 
 Messages& Messages::Current() { return World::Current().messages(); }

@@ -44,6 +44,8 @@ public:
     // Get with each "{0}", "{1}", ... replaced by the argument of that
     // number; a placeholder without an argument is kept as it stands.
     std::string Format(std::string_view key, const std::vector<std::string>& args);
+    // Format into *out, reusing its room.
+    void FormatInto(std::string_view key, const std::vector<std::string>& args, std::string* out);
 
     // The current World's messages.
     static Messages& Current();

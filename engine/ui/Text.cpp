@@ -20,17 +20,19 @@ void Text::SetText(std::string_view text) {
     dirty_ = true;
 }
 
-void Text::SetMessage(std::string key, std::vector<std::string> args) {
-    messageKey_ = std::move(key);
-    messageArgs_ = std::move(args);
+void Text::SetMessage(std::string_view key, std::initializer_list<std::string_view> args) {
+    messageKey_.assign(key);
+    messageArgs_.resize(args.size());
+    auto arg = messageArgs_.begin();
+    for (std::string_view given : args) (arg++)->assign(given);
     Relocalize();
 }
 
 void Text::Relocalize() {
     if (messageKey_.empty()) return;
-    std::string shown = Messages::Current().Format(messageKey_, messageArgs_);
-    if (shown == text_) return;
-    text_ = std::move(shown);
+    Messages::Current().FormatInto(messageKey_, messageArgs_, &formatted_);
+    if (formatted_ == text_) return;
+    text_.assign(formatted_);
     dirty_ = true;
 }
 

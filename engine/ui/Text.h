@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,7 +31,9 @@ public:
     const std::string& text() const { return text_; }
     // Reuses the room of the text shown before.
     void SetText(std::string_view text);
-    void SetMessage(std::string key, std::vector<std::string> args = {});
+    // Reuses the room of the message shown before, so showing the same kind
+    // of message again allocates nothing.
+    void SetMessage(std::string_view key, std::initializer_list<std::string_view> args = {});
     // The message's key; empty for a plain string.
     const std::string& messageKey() const { return messageKey_; }
     void Relocalize();
@@ -73,6 +76,7 @@ private:
     std::string text_;
     std::string messageKey_;
     std::vector<std::string> messageArgs_;
+    std::string formatted_;  // Relocalize's, kept between calls
     std::shared_ptr<Font> font_;
     float fontSize_ = 14.0f;
     TextAnchor alignment_ = TextAnchor::UpperLeft;

@@ -1,9 +1,7 @@
 #pragma once
 #include <array>
 #include <cstring>
-#include <memory>
 #include <type_traits>
-#include <vector>
 
 namespace Zu::Managers::Events {
 
@@ -47,10 +45,5 @@ private:
     Thunk call_;
     MethodBytes method_{};
 };
-
-// An immutable, ordered list of handlers; null stands for the empty list.
-// Changing a registration replaces the whole list, so a dispatch can keep
-// walking the list it started with.
-using HandlerList = std::shared_ptr<const std::vector<EventHandler>>;
 
 }  // namespace Zu::Managers::Events

@@ -1,5 +1,6 @@
 #pragma once
 #include <type_traits>
+#include <vector>
 
 #include "framework/events/EventArgs.h"
 #include "framework/events/EventHandler.h"
@@ -13,7 +14,7 @@ class EventHolder {
     static_assert(std::is_base_of_v<EventArgs, T>, "events carry EventArgs records");
 
 public:
-    HandlerList OnEvent;
+    std::vector<EventHandler> OnEvent;
 };
 
 }  // namespace Zu::Managers::Events

@@ -19,6 +19,10 @@ class Vector3Args;
 // called by it. Nested raises finish before the outer one goes on. A handler
 // that throws ends the dispatch and the exception reaches the raiser.
 //
+// Neither raising nor registering allocates once the lists have grown to
+// their longest: a dispatch copies its list onto a stack of handlers the bus
+// keeps, and Initialize reserves room for the lists a level fills.
+//
 // Registrations made with autoUnregister end at the next LevelFinish or
 // LevelRestart: the bus's own sweep is the first handler of both kinds.
 class EventManager {
@@ -55,15 +59,23 @@ public:
     std::vector<EventCallback> fastEvents;
 
 private:
-    static HandlerList Appended(const HandlerList& list, const EventHandler& callback);
-    static HandlerList WithoutLast(const HandlerList& list, const EventHandler& callback);
-    static void Dispatch(const HandlerList& list, EventArgs* args);
+    using HandlerList = std::vector<EventHandler>;
+
+    // Room reserved in each list, and on the dispatch stack, at Initialize:
+    // more than a level registers, so play never grows them.
+    static constexpr std::size_t kReservedHandlers = 32;
+    static constexpr std::size_t kReservedDispatch = 512;
+
+    static void RemoveLast(HandlerList& list, const EventHandler& callback);
+    void Dispatch(const HandlerList& list, EventArgs* args);
 
     HandlerList& ListOf(EventTypes eventType);
     static RaiseObserver& Observer();
 
     std::array<HandlerList, kEventTypeCount> events;
     HandlerList onStationary;
+    // The lists of the dispatches under way, innermost last.
+    HandlerList dispatching;
 };
 
 }  // namespace Zu::Managers::Events

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <memory>
 
 #include "engine/rx/Rx.h"
 #include "engine/time/Random.h"
@@ -29,14 +28,36 @@ void Delayer::StartDelay(float duration, std::function<void()> action, int delay
         Expire(delayId, action);
         return;
     }
+    const std::size_t slot = FreeSlot();
+    Waiting& delay = waiting[slot];
+    delay.end = end;
+    delay.delayId = delayId;
+    delay.action = std::move(action);
     // Polled every frame rather than timed, so it waits in game time exactly
     // as the frames deliver it.
-    auto poll = std::make_shared<Engine::Subscription>();
-    *poll = Engine::Rx::EveryUpdate(Engine::Owner::None(), [poll, end, delayId, action = std::move(action)] {
-        if (Engine::Time::time() < end) return;
-        poll->Dispose();
-        Expire(delayId, action);
-    });
+    delay.poll = Engine::Rx::EveryUpdate(Engine::Owner::None(), [slot] { Poll(slot); });
+}
+
+void Delayer::Reserve() {
+    waiting.reserve(kReserved);
+    cancelledDelays.reserve(kReserved);
+}
+
+std::size_t Delayer::FreeSlot() {
+    for (std::size_t slot = 0; slot < waiting.size(); ++slot)
+        if (!waiting[slot].poll.IsActive()) return slot;
+    waiting.emplace_back();
+    return waiting.size() - 1;
+}
+
+// The slot is freed before the action runs: the action may start delays.
+void Delayer::Poll(std::size_t slot) {
+    Waiting& delay = waiting[slot];
+    if (Engine::Time::time() < delay.end) return;
+    delay.poll.Dispose();
+    const int delayId = delay.delayId;
+    const std::function<void()> action = std::move(delay.action);
+    Expire(delayId, action);
 }
 
 bool Delayer::IsCancelled(int delayId) {

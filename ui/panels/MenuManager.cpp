@@ -33,6 +33,7 @@ void DisappearIfSet(Menu::PanelManager* panel) {
 
 void MenuManager::Initialize() {
     if (isInitialized) return;
+    Zu::Utility::Delayer::Reserve();
     InitializePanels();
     InitializeChildren();
     RegisterHandlers();
