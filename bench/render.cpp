@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "engine/core/Query.h"
 #include "engine/core/World.h"
 #include "engine/platform/OffscreenContext.h"
+#include "engine/render/EdgeFilter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GradientBackground.h"
 #include "engine/render/MeshBuilder.h"
@@ -112,6 +114,48 @@ void BM_RenderBoardFrame(benchmark::State& state) {
     state.SetLabel(Renderer::DeviceName());
 }
 BENCHMARK(BM_RenderBoardFrame)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// What the software rasteriser's window pays to show a frame of the still
+// board: the scene drawn without its background, the background put behind
+// it and the edge filter, for a whole frame (0) and for a step of the
+// background's drift (1), which draws no scene.
+void BM_PresentBoard(benchmark::State& state) {
+    OffscreenContext context;
+    if (!context.valid()) {
+        state.SkipWithError(context.error().c_str());
+        return;
+    }
+    Screen::SetResolution(kWidth, kHeight);
+    World world;
+    BuildBoard(8);
+    FindObjectOfType<ParticleSystem>()->gameObject().SetActive(false);
+    const std::shared_ptr<Material> sky = FindObjectOfType<GradientBackground>()->material();
+    Renderer renderer;
+    renderer.SetPartialRedraw(true);
+    renderer.SetBackgroundApart(true);
+    OffscreenTarget scene(kWidth, kHeight, 1), frame(kWidth, kHeight, 1, false), shown(kWidth, kHeight, 1, false);
+    EdgeFilter filter;
+    const bool step = state.range(0) == 1;
+    int shade = 0;
+    const auto present = [&] {
+        // A new 8-bit shade every time, the clock past the drift's pace.
+        sky->SetColor(Material::kTopColor, {0.2f, 0.3f, (++shade % 200) / 255.0f, 1.0f});
+        world.Frame(static_cast<float>(Renderer::kBackgroundStep));
+        scene.Bind();
+        if (step ? !renderer.RenderMainIfChanged(kWidth, kHeight) : !renderer.RenderMain(kWidth, kHeight)) return;
+        frame.Bind();
+        renderer.DrawBackgroundBehind(scene);
+        filter.Apply(frame, shown.framebuffer(), renderer.drawnRect().Grown(EdgeFilter::kReach, kWidth, kHeight));
+        glFinish();
+    };
+    for (int i = 0; i < 10; ++i) present();
+    const std::uint64_t scenes = renderer.scenesDrawn();
+    for (auto _ : state) present();
+    state.counters["scenes_per_frame"] = benchmark::Counter(static_cast<double>(renderer.scenesDrawn() - scenes) /
+                                                            static_cast<double>(state.iterations()));
+    state.SetLabel(step ? "drift step" : "whole frame");
+}
+BENCHMARK(BM_PresentBoard)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,13 +4,13 @@
 
 namespace Engine {
 
-OffscreenTarget::OffscreenTarget(int width, int height, int samples)
+OffscreenTarget::OffscreenTarget(int width, int height, int samples, bool withDepth)
     : width_(std::max(width, 1)), height_(std::max(height, 1)) {
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     samples = std::min(samples, static_cast<int>(maxSamples));
     multisampled_ = samples > 1;
-    valid_ = Create(draw_, width_, height_, multisampled_ ? samples : 0, true);
+    valid_ = Create(draw_, width_, height_, multisampled_ ? samples : 0, withDepth);
     if (valid_ && multisampled_) valid_ = Create(resolve_, width_, height_, 0, false);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

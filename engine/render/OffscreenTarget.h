@@ -4,13 +4,14 @@
 
 namespace Engine {
 
-// A framebuffer object to render into without a window: colour and depth,
-// multisampled when asked (and supported), resolved when read back. A
+// A framebuffer object to render into without a window: colour and (unless
+// a later pass only copies into it) depth and stencil, multisampled when
+// asked (and supported), resolved when read back. A
 // single-sampled target keeps its colour in a texture that later passes can
 // sample (colorTexture()). Needs a current GL context for its whole life.
 class OffscreenTarget {
 public:
-    OffscreenTarget(int width, int height, int samples = 4);
+    OffscreenTarget(int width, int height, int samples = 4, bool withDepth = true);
     ~OffscreenTarget();
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;

@@ -12,6 +12,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/OffscreenTarget.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -68,6 +69,18 @@ BlendMode BlendOf(const RenderComponent& c) {
     }
 }
 
+// Whether c adds its colour to what lies below.
+bool Glows(const RenderComponent& c) {
+    switch (c.renderKind()) {
+        case RenderKind::Sprite: return static_cast<const SpriteRenderer&>(c).blend() == BlendMode::Additive;
+        case RenderKind::Particles: {
+            const auto& particles = static_cast<const ParticleSystem&>(c);
+            return particles.particleCount() > 0 && particles.settings().blend == BlendMode::Additive;
+        }
+        default: return BlendOf(c) == BlendMode::Additive;
+    }
+}
+
 }  // namespace
 
 Renderer::Renderer()
@@ -79,9 +92,12 @@ Renderer::Renderer()
     mesh_ = {p.Uniform("u_model"),          p.Uniform("u_normalMatrix"), p.Uniform("u_viewProjection"),
              p.Uniform("u_baseColor"),      p.Uniform("u_lit"),          p.Uniform("u_lightDirection"),
              p.Uniform("u_lightColor"),     p.Uniform("u_skyColor"),     p.Uniform("u_groundColor"),
-             p.Uniform("u_camera"),         p.Uniform("u_smoothness"),   p.Uniform("u_rimStrength")};
+             p.Uniform("u_camera"),         p.Uniform("u_smoothness"),   p.Uniform("u_rimStrength"),
+             p.Uniform("u_covers")};
     topColor_ = gradientProgram_.Uniform("u_topColor");
     bottomColor_ = gradientProgram_.Uniform("u_bottomColor");
+    behind_ = gradientProgram_.Uniform("u_behind");
+    scene_ = gradientProgram_.Uniform("u_scene");
     glGenVertexArrays(1, &emptyVertexArray_);
     opaque_.reserve(256);
     blended_.reserve(256);
@@ -120,16 +136,64 @@ bool Renderer::RenderMainIfChanged(int width, int height) {
     const bool stepped = StepBackground(changed);
     if (!changed && !stepped) return false;
     const PixelRect whole{0, 0, width, height};
+    const bool inScene = BackgroundInScene();
+    if (!inScene && !changed) {
+        // The scene drawn apart stands; only the background behind it steps.
+        ++frames_;
+        drawnRect_ = whole;
+        return true;
+    }
     PixelRect rect = whole;
-    if (partial_ && drawnValid_ && !everyFrame && !stepped) {
+    if (partial_ && drawnValid_ && !everyFrame && inScene == backgroundInScene_ && !(inScene && stepped)) {
         const PixelRect part = pieces_.ChangedFrom(drawnPieces_, width, height).Grown(kPartialMargin, width, height);
         if (static_cast<double>(part.area()) <= kPartialShare * static_cast<double>(whole.area())) rect = part;
     }
-    // The background's colours change only with a whole frame, so a part
-    // redrawn matches the rest.
+    // The background's colours change only with a whole frame or a step of
+    // their own, so a part redrawn matches the rest.
     if (rect == whole) TakeBackground();
     Draw(camera, width, height, rect);
+    // Drawn apart, a step shows everywhere though the scene redrew a part.
+    if (stepped) drawnRect_ = whole;
     return true;
+}
+
+void Renderer::SetBackgroundApart(bool on) {
+    apart_ = on;
+    drawnValid_ = false;
+}
+
+bool Renderer::BackgroundShown() const { return background_ && background_->material(); }
+
+bool Renderer::BackgroundInScene() const {
+    // A glow's sum clips at white in the target: over the background first,
+    // or the background would add to it unclipped.
+    return !apart_ || std::any_of(blended_.begin(), blended_.end(),
+                                  [](const Queued& item) { return Glows(*item.component); });
+}
+
+void Renderer::DrawBackgroundBehind(const OffscreenTarget& scene) {
+    if (!gradientProgram_.valid() || scene.colorTexture() == 0) return;
+    Clip(scene.width(), scene.height(), drawnRect_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    SetBlendState(BlendMode::Opaque);
+    gradientProgram_.Use();
+    // Without a background the scene covers every pixel: the colours are never seen.
+    glUniform4fv(topColor_, 1, glm::value_ptr(backgroundTop_));
+    glUniform4fv(bottomColor_, 1, glm::value_ptr(backgroundBottom_));
+    glUniform1i(behind_, 1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, scene.colorTexture());
+    glUniform1i(scene_, 0);
+    glBindVertexArray(emptyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::Render(const Camera& camera, int width, int height) {
@@ -362,6 +426,8 @@ void Renderer::Draw(const Camera* camera, int width, int height, const PixelRect
     drawnValid_ = true;
     std::swap(drawnPieces_, pieces_);
     drawnRect_ = rect;
+    ++scenes_;
+    backgroundInScene_ = BackgroundInScene();
     BeginFrame(width, height, rect);
     if (camera) DrawScene();
     RunOverlays(camera, width, height);
@@ -370,7 +436,7 @@ void Renderer::Draw(const Camera* camera, int width, int height, const PixelRect
 
 void Renderer::DrawScene() {
     const View& view = view_;
-    if (background_) DrawBackground();
+    if (background_ && backgroundInScene_) DrawBackground();
 
     glEnable(GL_DEPTH_TEST);
     SetFrameUniforms(view);
@@ -400,6 +466,20 @@ void Renderer::BeginFrame(int width, int height, const PixelRect& rect) {
         meshes_.Sweep();
         textures_.Sweep();
     }
+    Clip(width, height, rect);
+    glDisable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    glm::vec4 c = lighting_.clearColor;
+    // Apart, the background comes later where nothing covers it; without
+    // one, the clear colour covers every pixel.
+    if (apart_) c = BackgroundShown() && !backgroundInScene_ ? glm::vec4(0.0f) : glm::vec4(glm::vec3(c), 1.0f);
+    glClearColor(c.r, c.g, c.b, c.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Renderer::Clip(int width, int height, const PixelRect& rect) {
     glViewport(0, 0, width, height);
     if (rect == PixelRect{0, 0, width, height}) {
         glDisable(GL_SCISSOR_TEST);
@@ -407,13 +487,6 @@ void Renderer::BeginFrame(int width, int height, const PixelRect& rect) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(rect.x0, rect.y0, rect.x1 - rect.x0, rect.y1 - rect.y0);
     }
-    glDisable(GL_BLEND);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthMask(GL_TRUE);
-    glDepthFunc(GL_LEQUAL);
-    const glm::vec4& c = lighting_.clearColor;
-    glClearColor(c.r, c.g, c.b, c.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void Renderer::Collect(const View& view) {
@@ -447,8 +520,12 @@ void Renderer::DrawBackground() {
     glDisable(GL_CULL_FACE);
     SetBlendState(BlendMode::Opaque);
     gradientProgram_.Use();
-    glUniform4fv(topColor_, 1, glm::value_ptr(backgroundTop_));
-    glUniform4fv(bottomColor_, 1, glm::value_ptr(backgroundBottom_));
+    glm::vec4 top = backgroundTop_, bottom = backgroundBottom_;
+    // Kept with the scene apart, the background covers every pixel it fills.
+    if (apart_) top.a = bottom.a = 1.0f;
+    glUniform4fv(topColor_, 1, glm::value_ptr(top));
+    glUniform4fv(bottomColor_, 1, glm::value_ptr(bottom));
+    glUniform1i(behind_, 0);
     glBindVertexArray(emptyVertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
@@ -494,6 +571,7 @@ void Renderer::DrawMesh(MeshRenderer& renderer, const View& view, bool blended) 
     glUniformMatrix3fv(mesh_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glUniform4fv(mesh_.baseColor, 1, glm::value_ptr(material->color()));
     glUniform1i(mesh_.lit, material->shader() == ShaderKind::Lit ? 1 : 0);
+    glUniform1i(mesh_.covers, apart_ && !blended ? 1 : 0);
     glUniform1f(mesh_.smoothness, material->GetFloat("_Smoothness", 0.5f));
     glUniform1f(mesh_.rimStrength, material->GetFloat("_RimStrength", 0.25f));
     glBindVertexArray(entry->vertexArray);

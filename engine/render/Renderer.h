@@ -25,6 +25,7 @@ class Camera;
 class GradientBackground;
 class Light;
 class MeshRenderer;
+class OffscreenTarget;
 class ParticleSystem;
 class RenderComponent;
 class SpriteRenderer;
@@ -61,6 +62,17 @@ class SpriteRenderer;
 // changed (a pulsing button, a candy falling, a counter) redraws just that
 // part: everything is drawn as in a full frame, clipped to the rectangles of
 // the pieces that changed (FramePieces), so the pixels come out the same.
+//
+// With the background apart (SetBackgroundApart), the target holds the
+// frame without its background: each pixel's colour as drawn over black,
+// its alpha the share the things drawn cover (opaque meshes all of it,
+// alpha blending over what lay below, additive nothing), and
+// DrawBackgroundBehind finishes the frame into another target, the
+// background showing through with the share left. A step of the
+// background's colours then draws no scene, only that one pass. A frame
+// where something glows (additive blending) keeps the background in its
+// scene all the same, with the alpha of a pixel it covers, so the glow
+// clips at white as it does drawn whole; its steps redraw the scene.
 class Renderer {
 public:
     struct Lighting {
@@ -110,12 +122,22 @@ public:
     // The next RenderMainIfChanged draws whatever the signature says (the
     // target was lost, exposed or replaced).
     void Invalidate() { drawnValid_ = false; }
-    // Frames drawn since the renderer was made.
+    // Frames drawn since the renderer was made, the background's steps
+    // drawn apart among them.
     std::uint64_t framesDrawn() const { return frames_; }
+    // Of those, the frames that drew the scene: all but the steps of a
+    // background drawn apart.
+    std::uint64_t scenesDrawn() const { return scenes_; }
     void SetPartialRedraw(bool on) { partial_ = on; }
-    // The part of the frame the last draw covered: the whole frame unless
+    // The part of the frame the last draw changed: the whole frame unless
     // it was a partial redraw.
     const PixelRect& drawnRect() const { return drawnRect_; }
+    // For a single-sampled target that keeps its pixels: see the class's note.
+    void SetBackgroundApart(bool on);
+    // Draws into the bound framebuffer, over drawnRect(), the frame last
+    // drawn apart into scene with the background behind it in the colours
+    // that frame shows.
+    void DrawBackgroundBehind(const OffscreenTarget& scene);
 
     void AddOverlayPass(Pass pass, Signer sign = {}) { overlays_.push_back({std::move(pass), std::move(sign)}); }
 
@@ -182,6 +204,13 @@ private:
     void DrawScene();
     void Collect(const View& view);
     void BeginFrame(int width, int height, const PixelRect& rect);
+    // Whether this frame has a background to draw.
+    bool BackgroundShown() const;
+    // Whether the frame drawn now would keep its background in the scene:
+    // always unless drawn apart, and apart while something glows.
+    bool BackgroundInScene() const;
+    // The scissor for the pixels of rect only.
+    static void Clip(int width, int height, const PixelRect& rect);
     void DrawBackground();
     void DrawMesh(MeshRenderer& renderer, const View& view, bool blended);
     void AddSprite(const SpriteRenderer& sprite);
@@ -193,10 +222,12 @@ private:
     ShaderProgram gradientProgram_;
     struct MeshUniforms {
         GLint model, normalMatrix, viewProjection, baseColor, lit, lightDirection, lightColor, skyColor, groundColor,
-            camera, smoothness, rimStrength;
+            camera, smoothness, rimStrength, covers;
     } mesh_{};
     GLint topColor_ = -1;
     GLint bottomColor_ = -1;
+    GLint behind_ = -1;
+    GLint scene_ = -1;
     GLuint emptyVertexArray_ = 0;
 
     GpuMeshCache meshes_;
@@ -213,6 +244,7 @@ private:
     GradientBackground* background_ = nullptr;
     Light* light_ = nullptr;
     std::uint64_t frames_ = 0;
+    std::uint64_t scenes_ = 0;
     View view_{};
     FrameSignature signature_;
     std::uint64_t drawn_ = 0;  // the signature of the last frame drawn
@@ -221,6 +253,8 @@ private:
     glm::vec4 backgroundBottom_{0.0f};
     double backgroundStepped_ = -1e300;  // when they last stepped on their own, unscaled seconds
     bool partial_ = false;
+    bool apart_ = false;
+    bool backgroundInScene_ = true;  // in the last scene drawn
     glm::ivec2 frameSize_{0};
     FramePieces pieces_;
     FramePieces drawnPieces_;

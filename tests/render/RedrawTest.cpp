@@ -9,6 +9,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/render/CanvasPass.h"
 #include "tests/render/RenderFixture.h"
@@ -110,6 +111,61 @@ TEST_F(RedrawTest, RenderMainAlwaysDrawsAndCountsItsFrames) {
     renderer_->RenderMain(width_, height_);
     EXPECT_EQ(renderer_->framesDrawn(), before + 2);
     EXPECT_FALSE(Drawn()) << "the same frame as the last drawn";
+}
+
+// Drawn apart from its background and finished by DrawBackgroundBehind, a
+// frame shows what it shows drawn whole: over the background, under opaque
+// meshes (whatever their colour's alpha), alpha-blended sprites and
+// interface, particles and a mask's stencil, to an 8-bit step or so; with
+// additive glows, clipped at white alike.
+TEST_F(RedrawTest, ABackgroundDrawnApartFinishesAsTheWholeFrame) {
+    width_ = 120;
+    target_ = std::make_unique<OffscreenTarget>(width_, height_, 1);
+    OffscreenTarget scene(width_, height_, 1), finished(width_, height_, 1, false);
+    mesh_->sharedMaterial()->SetColor({0, 1, 0, 0.3f});  // opaque all the same
+    sprite_->SetSize({2, 1});
+    sprite_->transform().SetPosition({0.5f, 0.5f, -2.0f});
+    image_->SetColor({0, 0, 1, 0.4f});
+    UI::RectTransform::Of(image_->gameObject()).SetSizeDelta({60, 40});
+    image_->gameObject().AddComponent<UI::Mask>();
+    GameObject* inside = GameObject::Create("Inside");
+    inside->transform().SetParent(&image_->gameObject().transform(), false);
+    inside->AddComponent<UI::Image>()->SetColor({1, 1, 0, 0.6f});
+    UI::RectTransform::Of(*inside).SetSizeDelta({100, 20});
+    ParticleSystem* sparks = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
+    sparks->settings().startColor = {1.0f, 0.6f, 0.2f, 0.7f};
+    sparks->Emit(30);
+    world_.Frame(0.2f);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the scene as it stands", [] {}},
+        {"new background colours", [&] {
+             background_->material()->SetColor(Material::kTopColor, {0.9f, 0.2f, 0.4f, 1});
+             background_->material()->SetColor(Material::kBottomColor, {0.1f, 0.5f, 0.9f, 1});
+         }},
+        {"glowing sparks", [&] { sparks->settings().blend = BlendMode::Additive; }},
+        {"no background", [&] { background_->gameObject().SetActive(false); }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        const Image whole = Draw();
+        renderer_->SetBackgroundApart(true);
+        scene.Bind();
+        renderer_->RenderMain(width_, height_);
+        finished.Bind();
+        renderer_->DrawBackgroundBehind(scene);
+        const Image apart = finished.ReadPixels();
+        renderer_->SetBackgroundApart(false);
+        KeepFrame(std::string("background_apart_") + c.what, apart);
+        // Each translucent layer rounds its colour and its share to 8 bits.
+        const PixelDifference d = Difference(whole, apart);
+        EXPECT_LE(d.largest, 3) << c.what;
+        EXPECT_LE(d.beyondOne, 0.01) << c.what;
+    }
 }
 
 }  // namespace

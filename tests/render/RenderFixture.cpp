@@ -137,4 +137,19 @@ float ColorDistance(const glm::vec4& a, const glm::vec4& b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
+PixelDifference Difference(const Image& a, const Image& b) {
+    EXPECT_EQ(a.pixels().size(), b.pixels().size());
+    const std::size_t size = std::min(a.pixels().size(), b.pixels().size());
+    PixelDifference d;
+    std::size_t beyondOne = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (i % 4 == 3) continue;
+        const int step = std::abs(a.pixels()[i] - b.pixels()[i]);
+        d.largest = std::max(d.largest, step);
+        if (step > 1) ++beyondOne;
+    }
+    d.beyondOne = size > 0 ? static_cast<double>(beyondOne) / static_cast<double>(size / 4 * 3) : 0.0;
+    return d;
+}
+
 }  // namespace Engine

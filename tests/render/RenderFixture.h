@@ -66,4 +66,11 @@ float Luminance(const glm::vec4& color);
 // Largest channel difference, alpha left out.
 float ColorDistance(const glm::vec4& a, const glm::vec4& b);
 
+// How far apart two pictures of one size are, alpha left out.
+struct PixelDifference {
+    int largest = 0;          // in 8-bit steps
+    double beyondOne = 0.0;  // the share of channels more than one step apart
+};
+PixelDifference Difference(const Image& a, const Image& b);
+
 }  // namespace Engine

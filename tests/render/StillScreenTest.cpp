@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Query.h"
+#include "engine/render/CanvasPass.h"
 #include "rules/IdleHint.h"
 #include "tests/render/GameScreenFixture.h"
+#include "tests/render/RenderFixture.h"
 #include "ui/effects/ColorController.h"
 
 namespace TwirlTests {
@@ -107,6 +109,57 @@ TEST_F(StillScreenTest, APartialRedrawShowsWhatAWholeFrameWould) {
         if (partial++ % 6 == 0) ExpectTheKeptFrameIsCurrent("partial_redraw");
     }
     EXPECT_GT(partial, 5) << "the turn redraws only its part of the screen";
+}
+
+// The software rasteriser's window keeps the scene without its background:
+// a step of the drift draws no scene, only the background behind the kept
+// one, and the frame it finishes is the whole frame with the new colours, to
+// an 8-bit step or so.
+TEST_F(StillScreenTest, ADriftStepDrawsNoSceneAndShowsTheWholeFrame) {
+    renderer_->SetPartialRedraw(true);
+    renderer_->SetBackgroundApart(true);
+    Engine::OffscreenTarget scene(kWidth, kHeight, 1), finished(kWidth, kHeight, 1, false);
+    Engine::Renderer whole;
+    Engine::CanvasPass::Install(whole);
+    Engine::OffscreenTarget wholeTarget(kWidth, kHeight, 1);
+    ReachLevelStart();
+    Engine::FindObjectOfType<IdleHint>()->hintDelay = 60.0f;
+    game().RunFor(5.0);
+    Engine::FindObjectOfType<ColorController>()->bgTransitionSpeed = 20.0f;
+
+    // Runs `frames` frames as the window does; every `every`-th frame drawn
+    // is checked against a whole frame. Returns how many were.
+    const auto play = [&](int frames, int every) {
+        int drawn = 0, compared = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            game().Step();
+            scene.Bind();
+            if (!renderer_->RenderMainIfChanged(kWidth, kHeight)) continue;
+            finished.Bind();
+            renderer_->DrawBackgroundBehind(scene);
+            if (drawn++ % every != 0) continue;
+            ++compared;
+            wholeTarget.Bind();
+            whole.RenderMain(kWidth, kHeight);
+            const Engine::Image expected = wholeTarget.ReadPixels(), shown = finished.ReadPixels();
+            Engine::KeepFrame("drift_step", shown);
+            const Engine::PixelDifference d = Engine::Difference(expected, shown);
+            EXPECT_LE(d.largest, 3) << "a channel's difference from the whole frame, in 8-bit steps";
+            EXPECT_LE(d.beyondOne, 0.01);
+        }
+        return compared;
+    };
+    play(1, 1);
+    const std::uint64_t framesBefore = renderer_->framesDrawn();
+    const std::uint64_t scenesBefore = renderer_->scenesDrawn();
+    EXPECT_GT(play(120, 3), 2);
+    EXPECT_EQ(renderer_->scenesDrawn(), scenesBefore) << "the drift's steps draw no scene";
+    EXPECT_GT(renderer_->framesDrawn(), framesBefore + 8) << "the drift's steps";
+
+    // A turn redraws its part of the scene while the colours step everywhere.
+    ASSERT_TRUE(game().TapRotateButton(0));
+    EXPECT_GT(play(60, 4), 5);
+    EXPECT_GT(renderer_->scenesDrawn(), scenesBefore + 10) << "the turn";
 }
 
 }  // namespace

@@ -86,13 +86,16 @@ SdlBackend::SdlBackend(const SdlWindowSettings& settings) {
         // The single-sampled frame keeps its pixels: a small change redraws
         // only its part. (Multisampled targets redraw whole frames: Mesa's
         // software rasteriser lets a scissored multisampled draw spill over
-        // the rectangle's edge.)
+        // the rectangle's edge.) The scene is kept without its background,
+        // so a step of the background's drift draws one pass, not the scene.
         renderer_->SetPartialRedraw(true);
+        renderer_->SetBackgroundApart(true);
     }
 }
 
 SdlBackend::~SdlBackend() {
     // GL objects go while the context is still current.
+    scene_.reset();
     frame_.reset();
     shown_.reset();
     edgeFilter_.reset();
@@ -197,13 +200,18 @@ void SdlBackend::Present(World&) {
     if (!renderer_) return;
     const glm::ivec2 size = drawableSize();
     if (!frame_ || frame_->width() != size.x || frame_->height() != size.y) {
-        frame_ = std::make_unique<OffscreenTarget>(size.x, size.y, edgeFilter_ ? 1 : kSamples);
-        if (edgeFilter_) shown_ = std::make_unique<OffscreenTarget>(size.x, size.y, 1);
+        frame_ = std::make_unique<OffscreenTarget>(size.x, size.y, edgeFilter_ ? 1 : kSamples, !edgeFilter_);
+        if (edgeFilter_) {
+            scene_ = std::make_unique<OffscreenTarget>(size.x, size.y, 1);
+            shown_ = std::make_unique<OffscreenTarget>(size.x, size.y, 1, false);
+        }
         renderer_->Invalidate();
     }
-    frame_->Bind();
+    (edgeFilter_ ? *scene_ : *frame_).Bind();
     if (!renderer_->RenderMainIfChanged(size.x, size.y)) return;  // the window still shows this frame
     if (edgeFilter_) {
+        frame_->Bind();
+        renderer_->DrawBackgroundBehind(*scene_);
         // Only what the renderer redrew, and the pixels it reaches, filter again.
         edgeFilter_->Apply(*frame_, shown_->framebuffer(),
                            renderer_->drawnRect().Grown(EdgeFilter::kReach, size.x, size.y));

@@ -52,7 +52,10 @@ struct SdlWindowSettings {
 // keeps the last one until something changes, the window is resized or
 // exposed. On a software rasteriser a frame where only a small part changed
 // redraws and filters only that part (Renderer::SetPartialRedraw), then
-// copies the whole frame to the window.
+// copies the whole frame to the window; the scene is kept without its
+// background (Renderer::SetBackgroundApart), so a step of the background's
+// colours puts the background behind the kept scene and filters the frame
+// again without drawing the scene.
 //
 // Without a display, SDL's "offscreen" video driver (SDL_VIDEODRIVER) gives
 // the same context through EGL.
@@ -97,6 +100,9 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    // With the edge filter, the scene is drawn into scene_ without its
+    // background, finished with it into frame_ and filtered into shown_.
+    std::unique_ptr<OffscreenTarget> scene_;
     std::unique_ptr<OffscreenTarget> frame_;
     std::unique_ptr<EdgeFilter> edgeFilter_;  // only on a software rasteriser
     std::unique_ptr<OffscreenTarget> shown_;  // the filtered frame, with the edge filter

@@ -36,9 +36,13 @@ uniform vec3 u_groundColor;
 uniform vec4 u_camera;  // w = 1: xyz is the eye; w = 0: xyz is the view direction
 uniform float u_smoothness;
 uniform float u_rimStrength;
+// 1: the alpha written says the mesh covers its pixels whole (an opaque
+// mesh over a background drawn apart); 0: the colour's own alpha.
+uniform int u_covers;
 out vec4 o_color;
 void main() {
     vec4 base = u_baseColor * v_color;
+    if (u_covers == 1) base.a = 1.0;
     if (u_lit == 0) {
         o_color = base;
         return;
@@ -77,11 +81,23 @@ precision highp float;
 in float v_height;
 uniform vec4 u_topColor;
 uniform vec4 u_bottomColor;
+// 1: the gradient goes behind a scene drawn without it (u_scene: colours
+// over black, alpha the share of the pixel covered), finishing the frame.
+uniform int u_behind;
+uniform sampler2D u_scene;
 out vec4 o_color;
 void main() {
     float noise = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) - 0.5;
     vec4 color = mix(u_bottomColor, u_topColor, clamp(v_height, 0.0, 1.0));
-    o_color = vec4(color.rgb + noise / 255.0, color.a);
+    vec3 background = color.rgb + noise / 255.0;
+    if (u_behind == 0) {
+        o_color = vec4(background, color.a);
+        return;
+    }
+    // As the 8-bit target would have held it under the scene.
+    background = floor(clamp(background, 0.0, 1.0) * 255.0 + 0.5) / 255.0;
+    vec4 scene = texelFetch(u_scene, ivec2(gl_FragCoord.xy), 0);
+    o_color = vec4(scene.rgb + (1.0 - scene.a) * background, 1.0);
 }
 )";
 

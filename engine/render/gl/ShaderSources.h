@@ -8,7 +8,8 @@ struct ShaderSources {
     // terminator, Blinn-Phong specular, rim) or unlit.
     static const char* const kMeshVertex;
     static const char* const kMeshFragment;
-    // A full-screen vertical gradient, dithered against banding.
+    // A full-screen vertical gradient, dithered against banding; or the same
+    // gradient put behind a scene drawn without it.
     static const char* const kGradientVertex;
     static const char* const kGradientFragment;
     // Textured, vertex-coloured quads: sprites, particles and the interface.
