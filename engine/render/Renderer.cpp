@@ -140,6 +140,7 @@ bool Renderer::RenderMainIfChanged(int width, int height) {
     if (!inScene && !changed) {
         // The scene drawn apart stands; only the background behind it steps.
         ++frames_;
+        stats_ = {};
         drawnRect_ = whole;
         return true;
     }
@@ -194,6 +195,8 @@ void Renderer::DrawBackgroundBehind(const OffscreenTarget& scene) {
     glBindTexture(GL_TEXTURE_2D, 0);
     glDepthMask(GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
+    ++stats_.drawCalls;
+    ++stats_.triangles;
 }
 
 void Renderer::Render(const Camera& camera, int width, int height) {

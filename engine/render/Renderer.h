@@ -136,7 +136,7 @@ public:
     void SetBackgroundApart(bool on);
     // Draws into the bound framebuffer, over drawnRect(), the frame last
     // drawn apart into scene with the background behind it in the colours
-    // that frame shows.
+    // that frame shows. Counts in stats() as the background's draw.
     void DrawBackgroundBehind(const OffscreenTarget& scene);
 
     void AddOverlayPass(Pass pass, Signer sign = {}) { overlays_.push_back({std::move(pass), std::move(sign)}); }
