@@ -4,7 +4,8 @@
 namespace Engine::ComponentKind {
 
 // Bits naming the component types that are looked for every frame (the
-// interface's layout walk, rectangles found up the hierarchy). A class with
+// interface's layout walk, rectangles found up the hierarchy, what the
+// renderer draws). A class with
 // a bit declares `static constexpr ComponentKind::Of<Itself> kKind{bit}` and
 // sets the bit in its constructor, so its subclasses carry it too;
 // ComponentCast tests the bit instead of running a dynamic_cast (for the
@@ -20,5 +21,6 @@ inline constexpr std::uint32_t Graphic = 1u << 2;
 inline constexpr std::uint32_t CanvasGroup = 1u << 3;
 inline constexpr std::uint32_t Mask = 1u << 4;
 inline constexpr std::uint32_t LayoutGroup = 1u << 5;
+inline constexpr std::uint32_t RenderComponent = 1u << 6;
 
 }  // namespace Engine::ComponentKind

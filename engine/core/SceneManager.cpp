@@ -87,6 +87,7 @@ void SceneManager::ProcessPending() {
 }
 
 Scene& SceneManager::CreateScene(const std::string& path) {
+    world_.HierarchyChanged();
     loaded_.push_back(std::make_unique<Scene>(path, nextHandle_++));
     Scene& scene = *loaded_.back();
     scene.loaded_ = true;
@@ -122,6 +123,7 @@ void SceneManager::Unload(Scene& scene) {
     auto it = std::find_if(loaded_.begin(), loaded_.end(), [&](const auto& s) { return s.get() == &scene; });
     const bool wasActive = active_ == &scene;
     loaded_.erase(it);
+    world_.HierarchyChanged();
     if (wasActive) active_ = loaded_.empty() ? nullptr : loaded_.front().get();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -44,31 +45,85 @@ glm::vec3 Transform::ToEuler(const glm::quat& q) {
     return degrees;
 }
 
+namespace {
+// Bit for bit, so that a store of the same value keeps what was worked out
+// and any other store (even of -0 for 0) does not.
+template <typename T>
+bool Assign(T& stored, const T& value) {
+    if (std::memcmp(&stored, &value, sizeof(T)) == 0) return false;
+    stored = value;
+    return true;
+}
+}  // namespace
+
+void Transform::SetLocalPosition(const glm::vec3& p) {
+    if (Assign(localPosition_, p)) Invalidate();
+}
+
+void Transform::SetLocalRotation(const glm::quat& r) {
+    if (Assign(localRotation_, r)) Invalidate();
+}
+
+void Transform::SetLocalScale(const glm::vec3& s) {
+    if (Assign(localScale_, s)) Invalidate();
+}
+
 glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = FromEuler(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(FromEuler(degrees)); }
+
+void Transform::Invalidate() {
+    // A stale transform's subtree is stale already: a child is worked out
+    // only after its parent.
+    if (stale_) return;
+    stale_ = true;
+    ++version_;
+    for (Transform* child : children_) child->Invalidate();
+}
+
+void Transform::UpdateWorld() const {
+    if (!stale_) return;
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1.0f), localScale_);
+    if (parent_) {
+        parent_->UpdateWorld();
+        world_ = parent_->world_ * local;
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = parent_->worldScale_ * localScale_;
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    stale_ = false;
+}
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    UpdateWorld();
+    return world_;
 }
 
 glm::vec3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
-glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+glm::quat Transform::rotation() const {
+    UpdateWorld();
+    return worldRotation_;
+}
 
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+glm::vec3 Transform::lossyScale() const {
+    UpdateWorld();
+    return worldScale_;
+}
 
 glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
 
 void Transform::SetPosition(const glm::vec3& world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(const glm::quat& world) {
-    localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+    SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(FromEuler(degrees)); }
@@ -122,6 +177,7 @@ void MoveWithin(std::vector<T>& list, T item, std::size_t index) {
 }  // namespace
 
 void Transform::SetSiblingIndex(std::size_t index) {
+    owner_.world_.HierarchyChanged();
     if (parent_) {
         MoveWithin(parent_->children_, this, index);
     } else if (Scene* scene = owner_.scene()) {
@@ -146,6 +202,8 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         roots.erase(std::find(roots.begin(), roots.end(), &owner_));
     }
     parent_ = parent;
+    Invalidate();
+    owner_.world_.HierarchyChanged();
     owner_.UpdateActiveInHierarchy();
     if (parent_) {
         parent_->children_.push_back(this);
@@ -159,8 +217,10 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
+        glm::vec3 scale;
         for (int i = 0; i < 3; ++i)
-            localScale_[i] = parentScale[i] != 0.0f ? worldScale[i] / parentScale[i] : worldScale[i];
+            scale[i] = parentScale[i] != 0.0f ? worldScale[i] / parentScale[i] : worldScale[i];
+        SetLocalScale(scale);
     }
     owner_.world_.RequestRefresh(owner_);
     owner_.world_.ForEachInSubtree(owner_, [](Component& c) { c.OnTransformParentChanged(); });

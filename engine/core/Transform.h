@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,12 @@ class GameObject;
 //
 // Euler angles are in degrees and applied Z first, then X, then Y
 // (rotation = Ry * Rx * Rz), so a yaw about world up is the last rotation.
+//
+// The world matrix, rotation and scale are worked out when first asked for
+// and kept until the local placement of this object or of one above it
+// changes (or the parent does); they come out exactly as a walk up the
+// parents would give them. placementVersion() tells callers that keep
+// something derived from the world placement when to work it out again.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -25,9 +32,9 @@ public:
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-    void SetLocalRotation(const glm::quat& r) { localRotation_ = r; }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void SetLocalPosition(const glm::vec3& p);
+    void SetLocalRotation(const glm::quat& r);
+    void SetLocalScale(const glm::vec3& s);
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -46,6 +53,9 @@ public:
     glm::vec3 forward() const { return TransformDirection({0, 0, 1}); }
     glm::vec3 up() const { return TransformDirection({0, 1, 0}); }
     glm::vec3 right() const { return TransformDirection({1, 0, 0}); }
+    // Changes whenever the world placement may have changed since it was
+    // last read.
+    std::uint32_t placementVersion() const { return version_; }
 
     Transform* parent() const { return parent_; }
     // Re-parents; with keepWorld the world placement stays as it was (exact
@@ -72,12 +82,24 @@ private:
     friend class GameObject;
     friend class World;
 
+    // Marks this transform's and its subtree's world placement as to be
+    // worked out again.
+    void Invalidate();
+    // Works out the world placement if it is marked.
+    void UpdateWorld() const;
+
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    // The world placement; while stale_, those of the whole subtree are too.
+    mutable glm::mat4 world_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 worldScale_{1.0f};
+    mutable bool stale_ = true;
+    std::uint32_t version_ = 0;
 };
 
 }  // namespace Engine

@@ -1,6 +1,8 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <bit>
+#include <cassert>
 #include <utility>
 
 #include "engine/audio/AudioMixer.h"
@@ -59,6 +61,21 @@ bool World::HasCurrent() { return g_current != nullptr; }
 void World::SetStore(std::unique_ptr<PlayerStore> store) { store_ = std::move(store); }
 
 void World::AddRenderHook(std::function<void()> hook) { renderHooks_.push_back(std::move(hook)); }
+
+const std::vector<Component*>& World::ComponentsOfKind(std::uint32_t kind) {
+    assert(std::has_single_bit(kind));
+    KindList& list = kindLists_[static_cast<std::size_t>(std::countr_zero(kind))];
+    if (list.version == hierarchyVersion_) return list.items;
+    list.version = hierarchyVersion_;
+    list.items.clear();
+    for (std::size_t i = 0; i < scenes_->sceneCount(); ++i)
+        for (GameObject* root : scenes_->GetSceneAt(i).GetRootGameObjects())
+            root->VisitHierarchy(true, [&list, kind](Component& c) {
+                if (c.kinds() & kind) list.items.push_back(&c);
+                return true;
+            });
+    return list.items;
+}
 
 void World::Frame(float dt) {
     clock_.unscaledDeltaTime = dt;
@@ -134,11 +151,13 @@ void World::ForEachRunning(const ComponentList& list, Call&& call) {
 }
 
 GameObject& World::Adopt(std::unique_ptr<GameObject> object) {
+    HierarchyChanged();
     objects_.push_back(std::move(object));
     return *objects_.back();
 }
 
 void World::Register(Component& component) {
+    HierarchyChanged();
     component.createdFrame_ = clock_.frameCount;
     component.serial_ = nextSerial_++;
     components_.Add(component);
@@ -196,6 +215,7 @@ void World::MarkDestroyed(GameObject& object) {
 }
 
 void World::QueueDestroy(GameObject& object) {
+    HierarchyChanged();
     MarkDestroyed(object);
     destroyQueue_.emplace_back(&object);
 }
@@ -214,6 +234,7 @@ void World::Retire(Component& component) {
 
 void World::DestroyNow(Component& component) {
     if (component.destroyed_) return;
+    HierarchyChanged();
     Retire(component);
     if (component.awoken_) component.OnDestroy();
     component.destroyed_ = true;
@@ -225,6 +246,7 @@ void World::DestroyNow(Component& component) {
 
 void World::DestroyNow(GameObject& object) {
     if (!object.life_) return;
+    HierarchyChanged();
     MarkDestroyed(object);
     std::vector<Component*> comps;
     CollectSubtree(object, comps);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -91,6 +92,17 @@ public:
 
     void AddRenderHook(std::function<void()> hook);
 
+    // Changes whenever objects or components come or go (or are marked
+    // destroyed), an object changes parent or sibling index, or a scene is
+    // loaded or unloaded: whatever changes the set or the order of a walk
+    // over the loaded scenes' components.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    // The components whose kinds() include the single ComponentKind bit
+    // `kind`, in the loaded scenes in hierarchy order, inactive and disabled
+    // ones included, destroyed ones not: a walk over the scenes kept from
+    // frame to frame and made again only when hierarchyVersion() moved on.
+    const std::vector<Component*>& ComponentsOfKind(std::uint32_t kind);
+
     // Calls call(component) for every live component of object's subtree in
     // hierarchy order, inactive ones included. The list is taken first, so
     // the calls may change the hierarchy.
@@ -132,6 +144,7 @@ private:
     template <typename Call>
     void ForEachRunning(const ComponentList& list, Call&& call);
     void Unlist(Component& component);
+    void HierarchyChanged() { ++hierarchyVersion_; }
 
     WorldOptions options_;
     World* previous_ = nullptr;
@@ -162,6 +175,12 @@ private:
     std::size_t scratchDepth_ = 0;
     int constructionDepth_ = 0;
     std::uint64_t nextSerial_ = 0;
+    std::uint64_t hierarchyVersion_ = 0;
+    struct KindList {
+        std::uint64_t version = ~std::uint64_t{0};
+        std::vector<Component*> items;
+    };
+    std::array<KindList, 32> kindLists_;  // by bit position
     bool quitting_ = false;
 };
 

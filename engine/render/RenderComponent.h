@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentKind.h"
 
 namespace Engine {
 
@@ -13,6 +14,9 @@ enum class RenderKind : std::int32_t { Mesh = 0, Sprite = 1, Particles = 2, Back
 // sortingOrder draws first, then farther ones before nearer ones.
 class RenderComponent : public Behaviour {
 public:
+    static constexpr ComponentKind::Of<RenderComponent> kKind{ComponentKind::RenderComponent};
+    RenderComponent() { AddKind(kKind); }
+
     virtual RenderKind renderKind() const = 0;
 
     int sortingOrder() const { return sortingOrder_; }

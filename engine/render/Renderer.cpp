@@ -6,7 +6,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/core/Query.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GradientBackground.h"
 #include "engine/render/Light.h"
@@ -494,16 +494,16 @@ void Renderer::Clip(int width, int height, const PixelRect& rect) {
 
 void Renderer::Collect(const View& view) {
     std::uint32_t sequence = 0;
-    VisitAllComponents(false, [&](Component& c) {
-        auto* r = dynamic_cast<RenderComponent*>(&c);
-        if (!r || !r->isActiveAndEnabled()) return true;
+    for (Component* c : World::Current().ComponentsOfKind(ComponentKind::RenderComponent)) {
+        auto* r = static_cast<RenderComponent*>(c);
+        if (!r->isActiveAndEnabled() || r->gameObject().IsDestroyed()) continue;
         switch (r->renderKind()) {
             case RenderKind::Background:
                 if (!background_) background_ = static_cast<GradientBackground*>(r);
-                return true;
+                continue;
             case RenderKind::Light:
                 if (!light_) light_ = static_cast<Light*>(r);
-                return true;
+                continue;
             default: break;
         }
         const float depth = glm::dot(r->transform().position() - view.position, view.forward);
@@ -511,8 +511,7 @@ void Renderer::Collect(const View& view) {
             opaque_.push_back({r, 0, depth, sequence++});
         else
             blended_.push_back({r, r->sortingOrder(), depth, sequence++});
-        return true;
-    });
+    }
 }
 
 void Renderer::DrawBackground() {

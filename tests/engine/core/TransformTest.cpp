@@ -1,8 +1,10 @@
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
@@ -253,3 +255,118 @@ TEST(EulerTest, PitchNearNinetyStillGivesTheSameRotation) {
 }
 
 }  // namespace
+
+namespace {
+
+glm::mat4 LocalMatrix(const Transform& t) {
+    return glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+           glm::scale(glm::mat4(1.0f), t.localScale());
+}
+
+// The world matrix worked out from scratch, up the parents.
+glm::mat4 WalkedMatrix(const Transform& t) {
+    return t.parent() ? WalkedMatrix(*t.parent()) * LocalMatrix(t) : LocalMatrix(t);
+}
+
+glm::quat WalkedRotation(const Transform& t) {
+    return t.parent() ? WalkedRotation(*t.parent()) * t.localRotation() : t.localRotation();
+}
+
+glm::vec3 WalkedScale(const Transform& t) {
+    return t.parent() ? WalkedScale(*t.parent()) * t.localScale() : t.localScale();
+}
+
+bool SameBits(const glm::mat4& a, const glm::mat4& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+struct PlacementChange {
+    const char* name;
+    void (*change)(Transform& top, Transform& middle, Transform& other);
+};
+
+class KeptWorldPlacementTest : public ::testing::TestWithParam<PlacementChange> {
+protected:
+    Engine::Harness harness;
+};
+
+}  // namespace
+
+// top > middle > leaf, and other beside them; every placement is read once
+// (and so kept) before the change.
+TEST_P(KeptWorldPlacementTest, AChangeAboveReachesWhatWasKeptBelow) {
+    Transform& top = GameObject::Create("top")->transform();
+    top.SetLocalPosition({1.5f, -2.0f, 0.25f});
+    top.SetLocalEulerAngles({10.0f, 20.0f, 30.0f});
+    top.SetLocalScale({2.0f, 0.5f, 1.25f});
+    Transform& middle = GameObject::Create("middle", &top)->transform();
+    middle.SetLocalPosition({0.3f, 0.7f, -1.1f});
+    middle.SetLocalEulerAngles({0.0f, 45.0f, 0.0f});
+    Transform& leaf = GameObject::Create("leaf", &middle)->transform();
+    leaf.SetLocalPosition({0.125f, 3.0f, 0.0f});
+    leaf.SetLocalScale({1.5f, 1.5f, 1.5f});
+    Transform& other = GameObject::Create("other")->transform();
+    other.SetLocalPosition({-4.0f, 1.0f, 2.0f});
+    other.SetLocalEulerAngles({5.0f, 0.0f, 70.0f});
+    for (Transform* t : {&top, &middle, &leaf, &other}) {
+        (void)t->localToWorldMatrix();
+        (void)t->rotation();
+    }
+    const std::uint32_t versionBefore = leaf.placementVersion();
+    const glm::mat4 before = leaf.localToWorldMatrix();
+
+    GetParam().change(top, middle, other);
+
+    EXPECT_NE(leaf.placementVersion(), versionBefore);
+    EXPECT_FALSE(SameBits(leaf.localToWorldMatrix(), before));
+    // Bit for bit what the walk up the parents gives.
+    EXPECT_TRUE(SameBits(leaf.localToWorldMatrix(), WalkedMatrix(leaf)));
+    const glm::quat rotation = leaf.rotation(), walkedRotation = WalkedRotation(leaf);
+    EXPECT_EQ(std::memcmp(&rotation, &walkedRotation, sizeof rotation), 0);
+    const glm::vec3 scale = leaf.lossyScale(), walkedScale = WalkedScale(leaf);
+    EXPECT_EQ(std::memcmp(&scale, &walkedScale, sizeof scale), 0);
+    const glm::vec3 position = leaf.position();
+    const glm::vec3 walkedPosition(WalkedMatrix(middle) * glm::vec4(leaf.localPosition(), 1.0f));
+    EXPECT_EQ(std::memcmp(&position, &walkedPosition, sizeof position), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptWorldPlacementTest,
+    ::testing::Values(
+        PlacementChange{"TopMoved", [](Transform& top, Transform&, Transform&) { top.SetLocalPosition({9, 8, 7}); }},
+        PlacementChange{"TopTurned",
+                        [](Transform& top, Transform&, Transform&) { top.SetLocalEulerAngles({0, 90, 0}); }},
+        PlacementChange{"TopScaled", [](Transform& top, Transform&, Transform&) { top.SetLocalScale({3, 3, 3}); }},
+        PlacementChange{"TopPlacedInTheWorld",
+                        [](Transform& top, Transform&, Transform&) { top.SetPosition({-1, -1, -1}); }},
+        PlacementChange{"MiddleMovedTwice",
+                        [](Transform&, Transform& middle, Transform&) {
+                            middle.SetLocalPosition({1, 1, 1});
+                            middle.SetLocalPosition({2, 2, 2});
+                        }},
+        PlacementChange{"MiddleUnderAnother",
+                        [](Transform&, Transform& middle, Transform& other) { middle.SetParent(&other, false); }},
+        PlacementChange{"MiddleToTheRoot",
+                        [](Transform&, Transform& middle, Transform&) { middle.SetParent(nullptr, false); }},
+        PlacementChange{"OtherTopMovedAfterMiddleJoinedIt",
+                        [](Transform&, Transform& middle, Transform& other) {
+                            middle.SetParent(&other, true);
+                            (void)middle.localToWorldMatrix();
+                            other.SetLocalPosition({0, 5, 0});
+                        }}),
+    [](const ::testing::TestParamInfo<PlacementChange>& info) { return std::string(info.param.name); });
+
+TEST_F(TransformTest, StoringTheSamePlacementKeepsWhatWasWorkedOut) {
+    Transform& t = Place("t", {{1, 2, 3}, {0, 30, 0}, {2, 2, 2}});
+    (void)t.localToWorldMatrix();
+    const std::uint32_t version = t.placementVersion();
+    t.SetLocalPosition({1, 2, 3});
+    t.SetLocalRotation(t.localRotation());
+    t.SetLocalScale({2, 2, 2});
+    EXPECT_EQ(t.placementVersion(), version);
+    // -0 is stored as given, and counts as a change.
+    Transform& zero = Place("zero", {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}});
+    (void)zero.localToWorldMatrix();
+    const std::uint32_t zeroVersion = zero.placementVersion();
+    zero.SetLocalPosition({-0.0f, 0.0f, 0.0f});
+    EXPECT_NE(zero.placementVersion(), zeroVersion);
+    EXPECT_TRUE(std::signbit(zero.localPosition().x));
+}
