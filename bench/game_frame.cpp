@@ -13,6 +13,7 @@
 #include "bench/support/GameSession.h"
 #include "bench/support/MainMenuRoute.h"
 #include "bench/support/MatchingPlayer.h"
+#include "bench/support/PlayWindow.h"
 #include "bench/support/VariedPlayer.h"
 #include "board/Board.h"
 
@@ -75,12 +76,10 @@ constexpr int kSessionCoins = 1000000;
 // Ten minutes of play from a fresh store, level after level: greedy turns,
 // random ones on every third level (levels lost and restarted), a skill
 // every few turns, the win sequences with their coin fountains and the fail
-// panels. Warm-up is the start-up and the first level's start. A frame is
-// in play from the level's start (its start fill over, LevelStart) up to
-// the frame that leaves it (LoadSceneStart: the next level, the main menu
-// or a restart); the frames from there to the next level's start (the
-// loading panel, scene loads, the main menu, a level's set-up and start
-// fill) are a scene change and counted apart.
+// panels. Warm-up is the start-up and the first level's start. The frames
+// of play and those of the scene changes between levels (the loading
+// panel, scene loads and unloads, the main menu, a level's set-up and
+// start fill) are told apart by PlayWindow and counted apart.
 void BM_GameFrameThroughLevels(benchmark::State& state) {
     GameSession::Options options;
     options.seed = kSessionSeed;
@@ -88,13 +87,14 @@ void BM_GameFrameThroughLevels(benchmark::State& state) {
     GameSession session(options);
     if (!MainMenuRoute::PlayStoredLevel(session)) return state.SkipWithError("the level did not start");
     VariedPlayer player(session, kSessionSeed);
+    PlayWindow window(session);
 
     const auto raised = [&](EventTypes type) { return session.Raised(type); };
     const std::uint64_t startsBefore = raised(EventTypes::LevelStart);
     const std::uint64_t winsBefore = raised(EventTypes::LevelSuccess);
     const std::uint64_t lossesBefore = raised(EventTypes::LevelFail);
     const std::uint64_t skillsBefore = raised(EventTypes::SpecialCandySkillUsed);
-    bool inPlay = true;
+    const std::uint64_t changesBefore = raised(EventTypes::LoadSceneStart);
     std::uint64_t playFrames = 0;
     std::uint64_t playAllocations = 0;
     std::uint64_t changeAllocations = 0;
@@ -102,21 +102,17 @@ void BM_GameFrameThroughLevels(benchmark::State& state) {
         state.PauseTiming();
         player.Play();
         state.ResumeTiming();
-        const std::uint64_t starts = raised(EventTypes::LevelStart);
-        const std::uint64_t leaves = raised(EventTypes::LoadSceneStart);
         const std::uint64_t before = AllocationCounter::Count();
-        AllocationCounter::Watch(inPlay);
+        AllocationCounter::Watch(window.InPlay());
         session.Step();
         AllocationCounter::Watch(false);
         const std::uint64_t made = AllocationCounter::Count() - before;
-        if (raised(EventTypes::LoadSceneStart) != leaves) inPlay = false;
-        if (inPlay) {
+        if (window.Stepped()) {
             ++playFrames;
             playAllocations += made;
         } else {
             changeAllocations += made;
         }
-        if (raised(EventTypes::LevelStart) != starts) inPlay = true;
     }
     const auto since = [&](EventTypes type, std::uint64_t before) {
         return benchmark::Counter(static_cast<double>(raised(type) - before));
@@ -124,8 +120,8 @@ void BM_GameFrameThroughLevels(benchmark::State& state) {
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(playAllocations) / static_cast<double>(playFrames));
     state.counters["play_frames"] = benchmark::Counter(static_cast<double>(playFrames));
-    state.counters["allocs/change"] = benchmark::Counter(static_cast<double>(changeAllocations) /
-                                                         static_cast<double>(raised(EventTypes::LoadSceneStart)));
+    state.counters["allocs/change"] = benchmark::Counter(
+        static_cast<double>(changeAllocations) / static_cast<double>(raised(EventTypes::LoadSceneStart) - changesBefore));
     state.counters["starts"] = since(EventTypes::LevelStart, startsBefore);
     state.counters["wins"] = since(EventTypes::LevelSuccess, winsBefore);
     state.counters["losses"] = since(EventTypes::LevelFail, lossesBefore);

@@ -18,7 +18,7 @@ LevelData* DataManager::GetLevelData() const {
     // An unreadable list is rebuilt as the plain order by the level manager,
     // which is what an empty one picks here.
     static const Zu::Managers::Scene::LevelList kPlainOrder;
-    const Zu::Managers::Scene::LevelList* stored = levelOrder.Read(store.GetString("LevelList", "{}"));
+    const Zu::Managers::Scene::LevelList* stored = levelOrder.Read(store.ViewString("LevelList", "{}"));
     const Zu::Managers::Scene::LevelList& order = stored ? *stored : kPlainOrder;
     const int level = order.LevelFor(store.GetInt("Level", 0), static_cast<int>(LevelDatas.size()));
     return LevelDatas[static_cast<std::size_t>(level)].get();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/store/StoreValue.h"
 
@@ -13,12 +14,16 @@ namespace Engine {
 // The changes a store has made in memory but not yet written: those of an
 // open group, and those whose write failed. A later change of a key replaces
 // the earlier one, so applying them in any order gives the same state.
+// Entries written out are kept as spares for the next changes, so steady
+// writing allocates nothing.
 class PendingChanges {
 public:
     // A key's new value, or nothing when the key is deleted.
     using Changes = std::map<std::string, std::optional<StoreValue>, std::less<>>;
 
     void Set(std::string_view key, StoreValue value);
+    // Set for a string, reusing the room of one pending for the key.
+    void SetString(std::string_view key, std::string_view text);
     void Delete(std::string_view key);
     // Every key goes, and with it every change pending before.
     void DeleteAll();
@@ -32,7 +37,13 @@ public:
     void clear();
 
 private:
+    static constexpr std::size_t kMaxSpares = 64;
+
+    std::optional<StoreValue>& Entry(std::string_view key);
+    void SpareAll();
+
     Changes changes_;
+    std::vector<Changes::node_type> spare_;
     bool clearsAll_ = false;
 };
 

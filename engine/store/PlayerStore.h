@@ -17,6 +17,8 @@ public:
     virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
     virtual float GetFloat(std::string_view key, float defaultValue = 0.0f) const = 0;
     virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
+    // GetString without a copy: valid until the store next changes.
+    virtual std::string_view ViewString(std::string_view key, std::string_view defaultValue = {}) const = 0;
 
     virtual void SetInt(std::string_view key, int value) = 0;
     virtual void SetFloat(std::string_view key, float value) = 0;

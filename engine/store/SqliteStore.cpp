@@ -408,7 +408,8 @@ fs::path SqliteStore::AsidePath(const fs::path& file, std::string_view stamp) {
     return candidate;
 }
 
-SqliteStore::SqliteStore(sqlite3* db, fs::path path) : db_(db), path_(std::move(path)) {}
+SqliteStore::SqliteStore(sqlite3* db, fs::path path)
+    : db_(db), path_(std::move(path)), walPath_(WithSuffix(path_, "-wal")) {}
 
 SqliteStore::~SqliteStore() {
     std::string problem;
@@ -419,6 +420,8 @@ SqliteStore::~SqliteStore() {
     sqlite3_finalize(upsert_);
     sqlite3_finalize(delete_);
     sqlite3_finalize(deleteAll_);
+    sqlite3_finalize(begin_);
+    sqlite3_finalize(commit_);
     sqlite3_close(db_);
 }
 
@@ -427,6 +430,8 @@ int SqliteStore::PrepareStatements(std::string* problem) {
         {&upsert_, "INSERT OR REPLACE INTO player_store (key, type, value) VALUES (?1, ?2, ?3)"},
         {&delete_, "DELETE FROM player_store WHERE key = ?1"},
         {&deleteAll_, "DELETE FROM player_store"},
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
     };
     for (const auto& [statement, sql] : statements) {
         const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
@@ -481,8 +486,9 @@ bool SqliteStore::Flush() {
 
 bool SqliteStore::Commit(std::string* problem) {
     if (!RoomInWal(problem)) return false;
-    if (Exec(db_, "BEGIN IMMEDIATE", problem) != SQLITE_OK) return false;
-    if (WriteChanges(problem) && Exec(db_, "COMMIT", problem) == SQLITE_OK) {
+    // Prepared once, like the writes: a commit in play allocates nothing.
+    if (!Step(begin_, problem)) return false;
+    if (WriteChanges(problem) && Step(commit_, problem)) {
         pending_.clear();
         return true;
     }
@@ -505,7 +511,7 @@ bool SqliteStore::WriteChanges(std::string* problem) {
 // While everything in the log has been copied, the next commit starts the
 // log over from its beginning; otherwise it would only grow.
 bool SqliteStore::RoomInWal(std::string* problem) {
-    const long long size = FileSize(WithSuffix(path_, "-wal"));
+    const long long size = FileSize(walPath_);
     if (size < kWalLimitBytes) return true;
     int frames = 0;
     int copied = 0;
@@ -551,8 +557,12 @@ void SqliteStore::SetFloat(std::string_view key, float value) {
 
 void SqliteStore::SetString(std::string_view key, std::string_view value) {
     cache_.SetString(key, value);
-    pending_.Set(key, std::string(value));
+    pending_.SetString(key, value);
     Change();
+}
+
+std::string_view SqliteStore::ViewString(std::string_view key, std::string_view defaultValue) const {
+    return cache_.ViewString(key, defaultValue);
 }
 
 bool SqliteStore::HasKey(std::string_view key) const {

@@ -42,6 +42,7 @@ public:
     int GetInt(std::string_view key, int defaultValue = 0) const override;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+    std::string_view ViewString(std::string_view key, std::string_view defaultValue = {}) const override;
 
     // A failed write is logged and stays pending; the value holds for this
     // session and is written again with the next change and by Flush.
@@ -83,10 +84,13 @@ private:
 
     sqlite3* db_;
     std::filesystem::path path_;
+    std::filesystem::path walPath_;
     std::unique_ptr<StoreLock> lock_;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
     MemoryStore cache_;
     PendingChanges pending_;
     int groupDepth_ = 0;

@@ -26,6 +26,9 @@ namespace {
 
 Events::EventManager& Bus() { return *MainManager::Instance()->EventManager(); }
 
+// A level's number and comma in the stored order, with room to spare.
+constexpr std::size_t kJsonRoomPerLevel = 12;
+
 }  // namespace
 
 void GameManager::Initialize() {
@@ -52,6 +55,8 @@ void GameManager::LevelLoaded(Events::EventArgs* args) {
         tutorialLevelCount = loaded->tutorialLevelCount;
         totalLevelCount = loaded->totalLevelCount;
         shuffle = loaded->shuffle;
+        renewed.levels.reserve(static_cast<std::size_t>(std::max(totalLevelCount, 0)));
+        renewedText.reserve(kJsonRoomPerLevel * renewed.levels.capacity() + kJsonRoomPerLevel);
     }
     Game::ZuMonoBehaviour::Initialize();
     const Zu::Managers::EditorGameSettings* settings = hub->EditorGameSettings();
@@ -92,14 +97,16 @@ void GameManager::AdvanceProgress() {
 
     // An unreadable order counts as empty; the level manager rebuilds it at
     // the next load.
-    const Scene::LevelList* stored = levelOrder.Read(store.GetString("LevelList"));
+    const Scene::LevelList* stored = levelOrder.Read(store.ViewString("LevelList"));
     if (!IsEndOfPass(level, stored ? static_cast<int>(stored->levels.size()) : 0)) return;
 
-    Scene::LevelList renewed = CreateLevelList();
+    // The list and its text are members, kept with their room between wins.
+    CreateLevelList(&renewed);
     const int played = std::clamp(tutorialLevelCount, 0, static_cast<int>(renewed.levels.size()));
     renewed.levels.erase(renewed.levels.begin(), renewed.levels.begin() + played);
     if (shuffle) Zu::Extensions::ListExtension::Shuffle(renewed.levels);
-    store.SetString("LevelList", renewed.ToJson());
+    renewed.WriteJson(&renewedText);
+    store.SetString("LevelList", renewedText);
 }
 
 bool GameManager::IsEndOfPass(int level, int listLength) const {
@@ -109,10 +116,9 @@ bool GameManager::IsEndOfPass(int level, int listLength) const {
     return listLength > 0 && level >= 1 && (level - totalLevelCount) % listLength == 0;
 }
 
-Scene::LevelList GameManager::CreateLevelList() const {
-    Scene::LevelList list;
-    for (int i = 0; i < totalLevelCount; ++i) list.levels.push_back(i);
-    return list;
+void GameManager::CreateLevelList(Scene::LevelList* list) const {
+    list->levels.clear();
+    for (int i = 0; i < totalLevelCount; ++i) list->levels.push_back(i);
 }
 
 }  // namespace Zu::Managers

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
 #include "framework/core/IInitializable.h"
 #include "framework/scenes/LevelList.h"
@@ -37,8 +39,8 @@ public:
     void StoreWin();
     // Raises LevelStart once, on the first hold.
     void StartGame(Events::EventArgs* args);
-    // 0 .. totalLevelCount-1.
-    Scene::LevelList CreateLevelList() const;
+    // Fills *list with 0 .. totalLevelCount-1.
+    void CreateLevelList(Scene::LevelList* list) const;
 
 private:
     bool IsEndOfPass(int level, int listLength) const;
@@ -50,6 +52,9 @@ private:
     // Set by StoreWin until the LevelSuccess of that win or the next load.
     bool winStored = false;
     Scene::LevelListCache levelOrder;
+    // A new pass's order and its stored text.
+    Scene::LevelList renewed;
+    std::string renewedText;
 };
 
 }  // namespace Zu::Managers

@@ -1,7 +1,12 @@
 #include "framework/scenes/LevelList.h"
 
+#include <algorithm>
+#include <charconv>
+#include <system_error>
+#include <iterator>
 #include <limits>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace Zu::Managers::Scene {
@@ -14,6 +19,44 @@ bool IsInt32(const nlohmann::json& value) {
     if (!value.is_number_integer()) return false;
     const std::int64_t number = value.get<std::int64_t>();
     return number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max();
+}
+
+constexpr std::string_view kOpening = "{\"levels\":[";
+constexpr std::string_view kClosing = "]}";
+
+// A 32-bit integer as JSON writes it: an optional '-', then digits without
+// a leading zero.
+bool IsPlainNumber(std::string_view number) {
+    const std::string_view digits = number.substr(number.empty() || number[0] != '-' ? 0 : 1);
+    if (digits.empty() || (digits[0] == '0' && digits.size() > 1)) return false;
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    return error == std::errc() && end == number.data() + number.size();
+}
+
+// Reads text if it is exactly what WriteJson writes (decimal 32-bit numbers,
+// no signs but '-', no spaces), reusing the list's room; false, with the
+// list unchanged, for anything else, which the JSON reader then judges.
+bool ReadWritten(std::string_view text, LevelList* list) {
+    if (text.size() < kOpening.size() + kClosing.size() || text.substr(0, kOpening.size()) != kOpening ||
+        text.substr(text.size() - kClosing.size()) != kClosing)
+        return false;
+    std::string_view numbers = text.substr(kOpening.size(), text.size() - kOpening.size() - kClosing.size());
+    std::size_t count = 0;
+    for (std::size_t at = 0; at <= numbers.size() && !numbers.empty(); ++count) {
+        const std::size_t end = std::min(numbers.find(',', at), numbers.size());
+        if (!IsPlainNumber(numbers.substr(at, end - at))) return false;
+        at = end + 1;
+    }
+    list->levels.resize(count);
+    std::size_t at = 0;
+    for (std::int32_t& level : list->levels) {
+        const std::size_t end = std::min(numbers.find(',', at), numbers.size());
+        std::from_chars(numbers.data() + at, numbers.data() + end, level);
+        at = end + 1;
+    }
+    return true;
 }
 
 // The remainder in 0 .. count-1, so a hand-edited negative index still picks
@@ -29,13 +72,22 @@ int LevelList::LevelFor(int storedLevel, int levelCount) const {
 }
 
 std::string LevelList::ToJson() const {
-    // An empty vector would dump as null, not as an empty array.
-    nlohmann::json list = nlohmann::json::array();
-    for (const std::int32_t level : levels) list.push_back(level);
-    return nlohmann::json{{"levels", list}}.dump();
+    std::string text;
+    WriteJson(&text);
+    return text;
+}
+
+void LevelList::WriteJson(std::string* text) const {
+    text->assign(kOpening);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (i > 0) text->push_back(',');
+        fmt::format_to(std::back_inserter(*text), "{}", levels[i]);
+    }
+    text->append(kClosing);
 }
 
 bool LevelList::FromJson(std::string_view text, LevelList* list, std::string* problem) {
+    if (ReadWritten(text, list)) return true;
     const nlohmann::json stored = nlohmann::json::parse(text, nullptr, false);
     if (stored.is_discarded()) {
         *problem = "not JSON";

@@ -1,15 +1,18 @@
 #include "framework/scenes/LevelListCache.h"
 
+#include <utility>
+
 namespace Zu::Managers::Scene {
 
 const LevelList* LevelListCache::Read(std::string_view text) {
     if (!read_ || text != text_) {
         text_.assign(text);
         read_ = true;
-        LevelList list;
-        std::string problem;
-        valid_ = LevelList::FromJson(text, &list, &problem);
-        list_ = valid_ ? std::move(list) : LevelList{};
+        // Read into the spare list, so both keep their room between reads.
+        valid_ = LevelList::FromJson(text, &spare_, &problem_);
+        if (valid_) std::swap(list_, spare_);
+        // The next order (a new pass's) is as long: make its room now.
+        if (valid_) spare_.levels.reserve(list_.levels.size());
     }
     return valid_ ? &list_ : nullptr;
 }

@@ -20,6 +20,8 @@ private:
     bool read_ = false;  // text_ has been read into valid_ and list_
     bool valid_ = false;
     LevelList list_;
+    LevelList spare_;
+    std::string problem_;
 };
 
 }  // namespace Zu::Managers::Scene

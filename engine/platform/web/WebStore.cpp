@@ -155,6 +155,10 @@ std::string WebStore::GetString(std::string_view key, std::string_view defaultVa
     return cache_.GetString(key, defaultValue);
 }
 
+std::string_view WebStore::ViewString(std::string_view key, std::string_view defaultValue) const {
+    return cache_.ViewString(key, defaultValue);
+}
+
 void WebStore::SetInt(std::string_view key, int value) {
     cache_.SetInt(key, value);
     pending_.Set(key, value);
@@ -169,7 +173,7 @@ void WebStore::SetFloat(std::string_view key, float value) {
 
 void WebStore::SetString(std::string_view key, std::string_view value) {
     cache_.SetString(key, value);
-    pending_.Set(key, std::string(value));
+    pending_.SetString(key, value);
     Change();
 }
 

@@ -34,6 +34,7 @@ public:
     int GetInt(std::string_view key, int defaultValue = 0) const override;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+    std::string_view ViewString(std::string_view key, std::string_view defaultValue = {}) const override;
 
     void SetInt(std::string_view key, int value) override;
     void SetFloat(std::string_view key, float value) override;

@@ -13,6 +13,7 @@
 #include "engine/store/MemoryStore.h"
 #include "engine/store/PlayerStore.h"
 #include "engine/store/SqliteStore.h"
+#include "tests/engine/store/StoreChurn.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -139,6 +140,21 @@ TEST_P(PlayerStoreTest, WritesLogNothing) {
     store->DeleteKey("a");
     store->DeleteAll();
     EXPECT_EQ(log.lines(), std::vector<std::string>{});
+}
+
+TEST_P(PlayerStoreTest, ManyKeysWrittenRewrittenAndDeletedReadBackAsWritten) {
+    Engine::StoreChurn churn;
+    churn.Run(*store);
+    churn.Check(*store);
+}
+
+TEST_P(PlayerStoreTest, AViewedStringIsTheStoredTextAndADefaultOtherwise) {
+    store->SetString("LevelList", R"({"levels":[2,0,1]})");
+    store->SetInt("Level", 3);
+    EXPECT_EQ(store->ViewString("LevelList"), R"({"levels":[2,0,1]})");
+    EXPECT_EQ(store->ViewString("Level", "{}"), "{}") << "an int is no string";
+    EXPECT_EQ(store->ViewString("Missing", "{}"), "{}");
+    EXPECT_EQ(store->ViewString("Missing"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PlayerStoreTest, ::testing::ValuesIn(kBackends),

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/store/SqliteStore.h"
+#include "engine/store/StoreTransaction.h"
+#include "tests/engine/store/StoreChurn.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -209,6 +211,20 @@ TEST_F(SqliteStoreTest, OverwritesDeletionsAndTypeChangesSurviveReopening) {
     auto store = Open();
     EXPECT_FALSE(store->HasKey("Level"));
     EXPECT_FALSE(store->HasKey("Changed"));
+}
+
+TEST_F(SqliteStoreTest, ManyKeysWrittenRewrittenAndDeletedSurviveReopening) {
+    Engine::StoreChurn churn;
+    {
+        auto store = Open();
+        churn.Run(*store);
+        {
+            Engine::StoreTransaction group(*store);
+            churn.Run(*store);
+        }
+        EXPECT_EQ(store->PendingCount(), 0u);
+    }
+    churn.Check(*Open());
 }
 
 TEST_F(SqliteStoreTest, TheFileUsesTheWriteAheadLog) {

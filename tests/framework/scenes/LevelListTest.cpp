@@ -45,6 +45,43 @@ TEST(LevelList, AnUnreadableTextLeavesTheListAlone) {
     EXPECT_EQ(list.levels, (std::vector<std::int32_t>{7, 8}));
 }
 
+// Texts close to the written form: each reads exactly as JSON says, whether
+// or not it is the form the list writes.
+TEST(LevelList, TextsNearTheWrittenFormReadAsJsonSays) {
+    struct Case {
+        std::string text;
+        bool reads;
+        std::vector<std::int32_t> levels;
+    };
+    const std::vector<Case> cases{
+        {R"({"levels":[-2147483648,0,-0,7]})", true, {-2147483648, 0, 0, 7}},
+        {R"({"levels":[3]})", true, {3}},
+        {R"({"levels":[2147483648]})", false, {}},
+        {R"({"levels":[-2147483649]})", false, {}},
+        {R"({"levels":[05]})", false, {}},
+        {R"({"levels":[-05]})", false, {}},
+        {R"({"levels":[+5]})", false, {}},
+        {R"({"levels":[1,]})", false, {}},
+        {R"({"levels":[,1]})", false, {}},
+        {R"({"levels":[1,,2]})", false, {}},
+        {R"({"levels":[-]})", false, {}},
+        {R"({"levels":[1.5]})", false, {}},
+        {R"({"levels":[1e2]})", false, {}},
+        {R"({"levels":[ 1,2 ]})", true, {1, 2}},
+        {R"({"levels":[1,2]} )", true, {1, 2}},
+        {R"({"levels":[1]]})", false, {}},
+        {R"({"levels":[1,2]}{"levels":[3]})", false, {}},
+    };
+    for (const Case& c : cases) {
+        LevelList list;
+        list.levels = {9, 9, 9, 9, 9};  // room and old values: a read replaces them, a refusal keeps them
+        std::string problem;
+        EXPECT_EQ(LevelList::FromJson(c.text, &list, &problem), c.reads) << c.text;
+        const std::vector<std::int32_t> kept{9, 9, 9, 9, 9};
+        EXPECT_EQ(list.levels, c.reads ? c.levels : kept) << c.text;
+    }
+}
+
 TEST(LevelManager, NameFromPathIsTheLastPartWithoutItsExtension) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"Scenes/Forest/Level1.scene", "Level1"},
