@@ -22,5 +22,6 @@ inline constexpr std::uint32_t CanvasGroup = 1u << 3;
 inline constexpr std::uint32_t Mask = 1u << 4;
 inline constexpr std::uint32_t LayoutGroup = 1u << 5;
 inline constexpr std::uint32_t RenderComponent = 1u << 6;
+inline constexpr std::uint32_t Camera = 1u << 7;
 
 }  // namespace Engine::ComponentKind

@@ -4,7 +4,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/core/Query.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/Screen.h"
 
 namespace Engine {
@@ -15,13 +16,11 @@ constexpr float kMinimumDepth = 1e-7f;
 }  // namespace
 
 Camera* Camera::main() {
-    Camera* found = nullptr;
-    VisitAllComponents(false, [&found](Component& c) {
-        auto* camera = dynamic_cast<Camera*>(&c);
-        if (camera && camera->isActiveAndEnabled() && camera->gameObject().CompareTag(kMainCameraTag)) found = camera;
-        return found == nullptr;
-    });
-    return found;
+    for (Component* c : World::Current().ComponentsOfKind(ComponentKind::Camera)) {
+        auto* camera = static_cast<Camera*>(c);
+        if (camera->isActiveAndEnabled() && camera->gameObject().CompareTag(kMainCameraTag)) return camera;
+    }
+    return nullptr;
 }
 
 float Camera::aspect() const {

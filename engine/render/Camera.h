@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentKind.h"
 #include "engine/physics/Ray.h"
 
 namespace Engine {
@@ -16,6 +17,9 @@ namespace Engine {
 // with depth from -1 (near) to 1 (far), so a renderer uses them as they are.
 class Camera : public Behaviour {
 public:
+    static constexpr ComponentKind::Of<Camera> kKind{ComponentKind::Camera};
+    Camera() { AddKind(kKind); }
+
     static constexpr const char* kMainCameraTag = "MainCamera";
 
     // The first active and enabled camera tagged "MainCamera", in scene load

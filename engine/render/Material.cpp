@@ -21,6 +21,7 @@ const T* Material::Find(const Table<T>& table, std::string_view property) {
 
 template <typename T>
 void Material::Put(Table<T>& table, std::string_view property, const T& value) {
+    ++version_;
     for (auto& [key, stored] : table)
         if (key == property) {
             stored = value;

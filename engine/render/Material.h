@@ -45,9 +45,15 @@ public:
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     ShaderKind shader() const { return shader_; }
-    void SetShader(ShaderKind shader) { shader_ = shader; }
+    void SetShader(ShaderKind shader) {
+        shader_ = shader;
+        ++version_;
+    }
     BlendMode blend() const { return blend_; }
-    void SetBlend(BlendMode blend) { blend_ = blend; }
+    void SetBlend(BlendMode blend) {
+        blend_ = blend;
+        ++version_;
+    }
 
     glm::vec4 color() const { return GetColor(kBaseColor); }
     void SetColor(const glm::vec4& color) { SetColor(kBaseColor, color); }
@@ -68,6 +74,8 @@ public:
 
     // Adds the shader, blend and every property value to a frame's digest.
     void Sign(FrameSignature& signature) const;
+    // Changes with every change of the shader, blend or a property.
+    std::uint32_t version() const { return version_; }
 
 private:
     template <typename T>
@@ -76,7 +84,7 @@ private:
     template <typename T>
     static const T* Find(const Table<T>& table, std::string_view property);
     template <typename T>
-    static void Put(Table<T>& table, std::string_view property, const T& value);
+    void Put(Table<T>& table, std::string_view property, const T& value);
 
     std::string name_;
     ShaderKind shader_;
@@ -84,6 +92,7 @@ private:
     Table<glm::vec4> colors_;
     Table<float> floats_;
     Table<int> ints_;
+    std::uint32_t version_ = 0;
 };
 
 }  // namespace Engine

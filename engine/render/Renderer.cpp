@@ -247,6 +247,10 @@ void Renderer::Prepare(const Camera* camera, int width, int height) {
                  eye.up(),
                  camera->orthographic(),
                  glm::determinant(glm::mat3(worldToCamera))};
+        FrameSignature view;
+        view.Add(view_.viewProjection);
+        view.Add(frameSize_);
+        viewStamp_ = view.value();
         Collect(view_);
         std::sort(opaque_.begin(), opaque_.end(), [](const Queued& a, const Queued& b) {
             if (a.depth != b.depth) return a.depth < b.depth;
@@ -305,9 +309,10 @@ void Renderer::SignPiece(const RenderComponent& component) {
     switch (component.renderKind()) {
         case RenderKind::Mesh: {
             const auto& mesh = static_cast<const MeshRenderer&>(component);
-            SignMesh(mesh, look);
-            if (partial_) rect = MeshRect(mesh);
-            break;
+            const MeshRenderer::SignMemo& memo = MeshPiece(mesh);
+            signature_.Add(memo.piece);
+            if (partial_) pieces_.Add(memo.piece, memo.rect);
+            return;
         }
         case RenderKind::Sprite: {
             const auto& sprite = static_cast<const SpriteRenderer&>(component);
@@ -325,6 +330,25 @@ void Renderer::SignPiece(const RenderComponent& component) {
     }
     signature_.Add(look.value());
     if (partial_) pieces_.Add(look.value(), rect);
+}
+
+const MeshRenderer::SignMemo& Renderer::MeshPiece(const MeshRenderer& renderer) {
+    MeshRenderer::SignMemo& memo = renderer.signMemo();
+    const MeshRenderer::SignInputs inputs = renderer.signInputs();
+    if (!memo.valid || memo.inputs != inputs) {
+        FrameSignature look;
+        SignMesh(renderer, look);
+        memo.valid = true;
+        memo.inputs = inputs;
+        memo.piece = look.value();
+        memo.rectValid = false;
+    }
+    if (partial_ && (!memo.rectValid || memo.view != viewStamp_)) {
+        memo.rect = MeshRect(renderer);
+        memo.rectValid = true;
+        memo.view = viewStamp_;
+    }
+    return memo;
 }
 
 glm::vec4 Renderer::MeshRect(const MeshRenderer& renderer) {
@@ -496,7 +520,7 @@ void Renderer::Collect(const View& view) {
     std::uint32_t sequence = 0;
     for (Component* c : World::Current().ComponentsOfKind(ComponentKind::RenderComponent)) {
         auto* r = static_cast<RenderComponent*>(c);
-        if (!r->isActiveAndEnabled() || r->gameObject().IsDestroyed()) continue;
+        if (!r->isActiveAndEnabled()) continue;
         switch (r->renderKind()) {
             case RenderKind::Background:
                 if (!background_) background_ = static_cast<GradientBackground*>(r);

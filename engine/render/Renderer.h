@@ -12,6 +12,7 @@
 #include "engine/render/Bounds.h"
 #include "engine/render/FramePieces.h"
 #include "engine/render/FrameSignature.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GpuMeshCache.h"
@@ -24,7 +25,6 @@ namespace Engine {
 class Camera;
 class GradientBackground;
 class Light;
-class MeshRenderer;
 class OffscreenTarget;
 class ParticleSystem;
 class RenderComponent;
@@ -192,6 +192,9 @@ private:
     // redraws on, to pieces_.
     void SignPiece(const RenderComponent& component);
     void SignMesh(const MeshRenderer& renderer, FrameSignature& s) const;
+    // The mesh's piece (and, with partial redraws on, its rectangle), signed
+    // again only when what it is made of changed.
+    const MeshRenderer::SignMemo& MeshPiece(const MeshRenderer& renderer);
     void SignSprite(const SpriteRenderer& sprite, FrameSignature& s) const;
     void SignParticles(const ParticleSystem& system, FrameSignature& s) const;
     // Where on screen a piece can draw, in pixels (FramePieces' rectangles).
@@ -258,6 +261,7 @@ private:
     glm::ivec2 frameSize_{0};
     FramePieces pieces_;
     FramePieces drawnPieces_;
+    std::uint64_t viewStamp_ = 0;  // digest of the view and frame size the rectangles were worked out in
     PixelRect drawnRect_;
     // Meshes' bounds worked out from their vertices, by id: version and box.
     std::unordered_map<std::uint64_t, std::pair<std::uint32_t, Bounds>> meshBounds_;

@@ -7,7 +7,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Query.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Material.h"
@@ -200,10 +199,10 @@ const DrawList& Canvas::BuildDrawList() {
 
 void Canvas::ActiveCanvases(std::vector<Canvas*>& out) {
     out.clear();
-    VisitAllComponents(false, [&out](Component& c) {
-        if (auto* canvas = ComponentCast<Canvas>(&c); canvas && canvas->enabled()) out.push_back(canvas);
-        return true;
-    });
+    for (Component* c : World::Current().ComponentsOfKind(ComponentKind::Canvas)) {
+        auto* canvas = static_cast<Canvas*>(c);
+        if (canvas->enabled() && canvas->gameObject().activeInHierarchy()) out.push_back(canvas);
+    }
     // Insertion sort: stable, and unlike std::stable_sort it needs no buffer
     // (this runs for every pointer event and every frame).
     for (std::size_t i = 1; i < out.size(); ++i)

@@ -12,6 +12,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/render/CanvasPass.h"
+#include "engine/render/OffscreenTarget.h"
 #include "tests/render/RenderFixture.h"
 
 namespace Engine {
@@ -78,6 +79,75 @@ TEST_F(RedrawTest, EachVisibleChangeDrawsOneFrameAndAStillSceneNone) {
         EXPECT_TRUE(Drawn()) << c.what;
         EXPECT_FALSE(Drawn()) << "after: " << c.what;
     }
+}
+
+// What a piece was signed from is kept between frames: a change that reaches
+// a mesh from elsewhere (a parent, another material, another mesh) still
+// draws, however often the same change comes.
+TEST_F(RedrawTest, AChangeReachingAMeshFromAboveOrBesideDraws) {
+    GameObject* top = GameObject::Create("Top");
+    GameObject* arm = GameObject::Create("Arm", &top->transform());
+    GameObject* other = GameObject::Create("Other");
+    other->transform().SetPosition({-1, 0, 0});
+    MeshRenderer* held = AddMesh("Held", MeshBuilder::Box({0.5f, 0.5f, 0.5f}), {1, 0, 0, 1}, {0.5f, 0, 0});
+    held->transform().SetParent(&arm->transform(), true);
+    // Two materials that have changed as often as each other, in other colours.
+    auto spare = std::make_shared<Material>(*held->sharedMaterial());
+    spare->SetColor({0, 0, 1, 1});
+    held->sharedMaterial()->SetColor({1, 0, 0, 1});
+    ASSERT_EQ(spare->version(), held->sharedMaterial()->version());
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the top moves", [&] { top->transform().SetLocalPosition({0, 0.2f, 0}); }},
+        {"the top moves again", [&] { top->transform().SetLocalPosition({0, 0.4f, 0}); }},
+        {"the arm turns", [&] { arm->transform().SetLocalEulerAngles({0, 0, 25}); }},
+        {"the top grows", [&] { top->transform().SetLocalScale({1.5f, 1.5f, 1.5f}); }},
+        {"the mesh goes under another", [&] { held->transform().SetParent(&other->transform(), false); }},
+        {"that other moves", [&] { other->transform().SetLocalPosition({-1, -0.3f, 0}); }},
+        {"the arm moves after it left", [&] { held->transform().SetParent(&arm->transform(), false); }},
+        {"another material", [&] { held->SetSharedMaterial(spare); }},
+        {"its colour", [&] { spare->SetColor({0, 1, 1, 1}); }},
+        {"its shader", [&] { spare->SetShader(ShaderKind::Unlit); }},
+        {"a material of its own", [&] { held->material()->SetColor({1, 1, 1, 1}); }},
+        {"its blend", [&] { held->material()->SetBlend(BlendMode::Alpha); }},
+        {"another mesh", [&] { held->SetMesh(MeshBuilder::Sphere(0.4f, 10, 6)); }},
+        {"that mesh rebuilt", [&] { held->mesh()->RecalculateNormals(); }},
+    };
+    ASSERT_TRUE(Drawn()) << "the first frame";
+    for (const Case& c : cases) {
+        EXPECT_FALSE(Drawn()) << "before: " << c.what;
+        c.change();
+        EXPECT_TRUE(Drawn()) << c.what;
+        EXPECT_FALSE(Drawn()) << "after: " << c.what;
+    }
+}
+
+// With partial redraws, where a mesh lay on screen is kept too: after the
+// view changed, a move clears the place the mesh was seen at last.
+TEST_F(RedrawTest, APartialRedrawAfterTheViewMovedShowsWhatAWholeFrameWould) {
+    renderer_->SetPartialRedraw(true);
+    target_ = std::make_unique<OffscreenTarget>(width_, height_, 1);
+    Renderer whole;
+    CanvasPass::Install(whole);
+    OffscreenTarget wholeTarget(width_, height_, 1);
+    background_->SetEnabled(false);  // a plain clear colour around the meshes
+    mesh_->transform().SetLocalScale({0.3f, 0.3f, 0.3f});
+    const auto expectWhole = [&](const char* what) {
+        wholeTarget.Bind();
+        whole.RenderMain(width_, height_);
+        EXPECT_EQ(target_->ReadPixels().pixels(), wholeTarget.ReadPixels().pixels()) << what;
+    };
+    ASSERT_TRUE(Drawn());
+    Camera::main()->transform().SetPosition({0.8f, 0.4f, -5});
+    ASSERT_TRUE(Drawn());
+    expectWhole("the view moved");
+    mesh_->transform().SetPosition({0.8f, 0.4f, 0});  // where the first view saw it
+    ASSERT_TRUE(Drawn());
+    EXPECT_NE(renderer_->drawnRect(), (PixelRect{0, 0, width_, height_})) << "only the mesh's part is drawn";
+    expectWhole("then the mesh moved");
 }
 
 TEST_F(RedrawTest, AColourChangeBelowOneStepOfEightBitsDrawsNothing) {
