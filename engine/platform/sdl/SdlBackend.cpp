@@ -14,6 +14,7 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/gl/FrameFence.h"
 #include "engine/render/gl/GlApi.h"
 #include "engine/time/Time.h"
 
@@ -81,6 +82,7 @@ SdlBackend::SdlBackend(const SdlWindowSettings& settings) {
         return;
     }
     CanvasPass::Install(*renderer_);
+    lastFrame_ = std::make_unique<FrameFence>();
     if (Renderer::SoftwareDevice()) {
         edgeFilter_ = std::make_unique<EdgeFilter>();
         // The single-sampled frame keeps its pixels: a small change redraws
@@ -95,6 +97,7 @@ SdlBackend::SdlBackend(const SdlWindowSettings& settings) {
 
 SdlBackend::~SdlBackend() {
     // GL objects go while the context is still current.
+    lastFrame_.reset();
     scene_.reset();
     frame_.reset();
     shown_.reset();
@@ -208,6 +211,7 @@ void SdlBackend::Present(World&) {
         renderer_->Invalidate();
     }
     (edgeFilter_ ? *scene_ : *frame_).Bind();
+    lastFrame_->WaitForLast();
     if (!renderer_->RenderMainIfChanged(size.x, size.y)) return;  // the window still shows this frame
     if (edgeFilter_) {
         frame_->Bind();
@@ -220,6 +224,7 @@ void SdlBackend::Present(World&) {
         frame_->BlitTo(0);
     }
     SDL_GL_SwapWindow(window_);
+    lastFrame_->Mark();
 }
 
 Image SdlBackend::Capture() const {

@@ -15,6 +15,7 @@ struct SDL_KeyboardEvent;
 namespace Engine {
 
 class EdgeFilter;
+class FrameFence;
 class Image;
 class Input;
 class OffscreenTarget;
@@ -55,7 +56,8 @@ struct SdlWindowSettings {
 // copies the whole frame to the window; the scene is kept without its
 // background (Renderer::SetBackgroundApart), so a step of the background's
 // colours puts the background behind the kept scene and filters the frame
-// again without drawing the scene.
+// again without drawing the scene. A frame waits for the one before it to
+// be drawn (FrameFence) before it draws: at most one frame is queued.
 //
 // Without a display, SDL's "offscreen" video driver (SDL_VIDEODRIVER) gives
 // the same context through EGL.
@@ -106,6 +108,7 @@ private:
     std::unique_ptr<OffscreenTarget> frame_;
     std::unique_ptr<EdgeFilter> edgeFilter_;  // only on a software rasteriser
     std::unique_ptr<OffscreenTarget> shown_;  // the filtered frame, with the edge filter
+    std::unique_ptr<FrameFence> lastFrame_;   // a frame waits for the one before it
     std::string error_;
     std::uint64_t lastTick_ = 0;
     std::int64_t finger_ = 0;
