@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -22,7 +23,9 @@
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/render/Screen.h"
 #include "engine/store/SqliteStore.h"
+#include "engine/store/SqliteStoreOpening.h"
 #include "engine/store/StoreLocation.h"
+#include "engine/ui/FontLoader.h"
 #include "framework/content/AssetsFolder.h"
 #include "framework/content/ContentError.h"
 
@@ -32,16 +35,39 @@ std::filesystem::path StorePath(const CommandLine& line) {
     return line.dataDir.empty() ? Engine::StoreLocation::Default() : Engine::StoreLocation::InDataDir(line.dataDir);
 }
 
-std::unique_ptr<Engine::SqliteStore> OpenStore(const CommandLine& line) {
+// Null with a message on stderr when there is no data folder.
+std::unique_ptr<Engine::SqliteStoreOpening> BeginOpeningStore(const CommandLine& line) {
     const auto path = StorePath(line);
     if (path.empty()) {
         std::fprintf(stderr, "twirl: no data folder: set XDG_DATA_HOME or HOME, or pass --data-dir\n");
         return nullptr;
     }
+    return std::make_unique<Engine::SqliteStoreOpening>(path);
+}
+
+// False with a message on stderr when the store could not be opened.
+bool TakeStore(Engine::SqliteStoreOpening& opening, Engine::World& world) {
     std::string error;
-    auto store = Engine::SqliteStore::Open(path, &error);
-    if (!store) std::fprintf(stderr, "twirl: cannot open the player store: %s\n", error.c_str());
-    return store;
+    auto store = opening.Take(&error);
+    if (!store) {
+        std::fprintf(stderr, "twirl: cannot open the player store: %s\n", error.c_str());
+        return false;
+    }
+    world.SetStore(std::move(store));
+    return true;
+}
+
+// The interface's fonts, read and measured beside the window's opening
+// instead of inside the first frame; the future waits for them when it goes.
+// A font that cannot be loaded fails again, with its message, where the game
+// first uses it.
+std::future<void> LoadFontsAhead() {
+    return std::async(std::launch::async, [] {
+        try {
+            Engine::UI::FontLoader::Bold();  // with the regular face it falls back on
+        } catch (const std::exception&) {
+        }
+    });
 }
 
 // Null with a message on stderr when the script cannot be read or parsed.
@@ -118,6 +144,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "twirl: %s\n", e.what());
         return 2;
     }
+    const std::future<void> fonts = LoadFontsAhead();
 
     std::unique_ptr<ScriptPlayer> script;
     if (!line->script.empty() && !(script = LoadScript(line->script))) return 2;
@@ -151,18 +178,14 @@ int main(int argc, char** argv) {
     }
     if (line->debugger) DebuggerOverlayBuilder::Install(world);
     // The player store, before the first frame. Unless the window opens at
-    // the size the store remembers, the window comes first: making a new
-    // store takes a while.
+    // the size the store remembers, it opens while the window does: making a
+    // new store takes a while.
     const bool sizeFromStore = line->width == 0 && line->screenshot.empty();
     const bool storeFirst =
         !editLevel && (line->headless || (sizeFromStore && std::filesystem::exists(StorePath(*line))));
-    auto openStore = [&] {
-        auto store = OpenStore(*line);
-        if (!store) return false;
-        world.SetStore(std::move(store));
-        return true;
-    };
-    if (storeFirst && !openStore()) return 1;
+    std::unique_ptr<Engine::SqliteStoreOpening> storeOpening;
+    if (!editLevel && !(storeOpening = BeginOpeningStore(*line))) return 1;
+    if (storeFirst && !TakeStore(*storeOpening, world)) return 1;
 
     const Engine::RunLimits limits{line->frames, line->seconds};
     if (line->headless) {
@@ -187,7 +210,7 @@ int main(int argc, char** argv) {
                      window.error().c_str());
         return 1;
     }
-    if (!editLevel && !storeFirst && !openStore()) return 1;
+    if (!editLevel && !storeFirst && !TakeStore(*storeOpening, world)) return 1;
     // Declared after the world so the device stops before the mixer goes.
     auto audio = Engine::AudioBackend::OpenDevice(world.audio());
     if (!line->screenshot.empty()) return RunForScreenshot(world, window, limits, line->screenshot, script.get(), &tracer);

@@ -41,4 +41,5 @@ set(TWIRL_WEB_LEFT_OUT
   "/engine/platform/sdl/"
   "/engine/platform/OffscreenContext\\.cpp$"
   "/engine/store/SqliteStore\\.cpp$"
+  "/engine/store/SqliteStoreOpening\\.cpp$"
   "/engine/audio/SdlAudioBackend\\.cpp$")
