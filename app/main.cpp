@@ -106,6 +106,14 @@ void RememberWindowSize(Engine::PlayerStore& store, const Engine::SdlBackend& wi
     store.SetInt(kWindowHeightKey, size.y);
 }
 
+// Closing the sound device takes SDL two of its buffers' time (it lets them
+// play out): the window goes meanwhile, so the game leaves the screen at once.
+// Returns once both are closed.
+void CloseWindowWhileSoundStops(Engine::SdlBackend& window, std::unique_ptr<Engine::AudioBackend>& audio) {
+    const std::future<void> sound = std::async(std::launch::async, [&audio] { audio.reset(); });
+    window.CloseWindow();
+}
+
 // Runs on a fixed clock, so the picture shows the same moment on any machine.
 // A script plays in it as in any other run.
 int RunForScreenshot(Engine::World& world, Engine::SdlBackend& window, Engine::RunLimits limits,
@@ -217,5 +225,6 @@ int main(int argc, char** argv) {
     ScriptedBackend backend(window, script.get(), &tracer);
     Engine::RunFrameLoop(world, backend, limits);
     RememberWindowSize(world.store(), window);
+    CloseWindowWhileSoundStops(window, audio);
     return 0;
 }

@@ -246,6 +246,29 @@ TEST_F(SdlBackendTest, PresentDrawsTheMainCameraIntoTheWindow) {
     EXPECT_EQ(backend_->Capture().height(), 300);
 }
 
+// The game closes its window while its sound device is still closing: SDL
+// must stay up for that, and the backend must draw nothing after.
+TEST_F(SdlBackendTest, AClosedWindowDrawsNothingAndLeavesSdlRunning) {
+    auto* camera = GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<Camera>();
+    GameObject::Create("Background")->AddComponent<GradientBackground>();
+    world_.Frame(1.0f / 60);
+    backend_->Present(world_);
+    ASSERT_FALSE(backend_->Capture().empty());
+
+    backend_->CloseWindow();
+    EXPECT_FALSE(backend_->valid());
+    EXPECT_EQ(backend_->renderer(), nullptr);
+    EXPECT_TRUE(backend_->Capture().empty());
+    EXPECT_EQ(backend_->drawableSize(), glm::ivec2(0));
+    EXPECT_NE(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+    world_.Frame(1.0f / 60);
+    backend_->Present(world_);
+    EXPECT_TRUE(backend_->PollEvents(world_));
+    backend_->CloseWindow();  // and the destructor closes nothing twice
+}
+
 TEST_F(SdlBackendTest, PresentDrawsTheInterfaceOverTheScene) {
     auto* camera = GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");

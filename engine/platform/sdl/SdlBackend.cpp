@@ -96,6 +96,13 @@ SdlBackend::SdlBackend(const SdlWindowSettings& settings) {
 }
 
 SdlBackend::~SdlBackend() {
+    CloseWindow();
+    SDL_QuitSubSystem(kSubsystems);
+    if (controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    SDL_Quit();
+}
+
+void SdlBackend::CloseWindow() {
     // GL objects go while the context is still current.
     lastFrame_.reset();
     scene_.reset();
@@ -105,9 +112,8 @@ SdlBackend::~SdlBackend() {
     renderer_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(kSubsystems);
-    if (controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    SDL_Quit();
+    context_ = nullptr;
+    window_ = nullptr;
 }
 
 glm::ivec2 SdlBackend::drawableSize() const {

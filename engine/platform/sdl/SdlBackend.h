@@ -69,6 +69,11 @@ public:
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     bool valid() const { return renderer_ != nullptr; }
+    // Takes the window off the screen, with its context and everything drawn
+    // through it, and leaves SDL running for the rest of the process (its
+    // sound device may still be closing); the backend then draws nothing.
+    // The destructor does it too.
+    void CloseWindow();
     // Why the window or its context could not be made.
     const std::string& error() const { return error_; }
     // Null while not valid.
