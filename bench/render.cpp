@@ -3,13 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
 #include "engine/core/Query.h"
 #include "engine/core/World.h"
 #include "engine/platform/OffscreenContext.h"
-#include "engine/render/EdgeFilter.h"
+#include "engine/platform/sdl/SdlBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GradientBackground.h"
 #include "engine/render/MeshBuilder.h"
@@ -115,45 +116,43 @@ void BM_RenderBoardFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderBoardFrame)->Arg(8)->Unit(benchmark::kMillisecond);
 
-// What the software rasteriser's window pays to show a frame of the still
-// board: the scene drawn without its background, the background put behind
-// it and the edge filter, for a whole frame (0) and for a step of the
-// background's drift (1), which draws no scene.
+// What a window pays to show a frame of the still board (on the software
+// rasteriser: the scene drawn without its background, the background put
+// behind it, the edge filter, the copy to the window and the swap), for a
+// whole frame (0) and for a step of the background's drift (1), which draws
+// no scene and filters only near its edges.
 void BM_PresentBoard(benchmark::State& state) {
-    OffscreenContext context;
-    if (!context.valid()) {
-        state.SkipWithError(context.error().c_str());
+    SdlWindowSettings settings;
+    settings.hidden = true;
+    settings.offscreen = true;
+    settings.width = kWidth;
+    settings.height = kHeight;
+    SdlBackend window(settings);
+    if (!window.valid()) {
+        state.SkipWithError(window.error().c_str());
         return;
     }
-    Screen::SetResolution(kWidth, kHeight);
     World world;
     BuildBoard(8);
     FindObjectOfType<ParticleSystem>()->gameObject().SetActive(false);
     const std::shared_ptr<Material> sky = FindObjectOfType<GradientBackground>()->material();
-    Renderer renderer;
-    renderer.SetPartialRedraw(true);
-    renderer.SetBackgroundApart(true);
-    OffscreenTarget scene(kWidth, kHeight, 1), frame(kWidth, kHeight, 1, false), shown(kWidth, kHeight, 1, false);
-    EdgeFilter filter;
+    Renderer& renderer = *window.renderer();
     const bool step = state.range(0) == 1;
     int shade = 0;
     const auto present = [&] {
         // A new 8-bit shade every time, the clock past the drift's pace.
-        sky->SetColor(Material::kTopColor, {0.2f, 0.3f, (++shade % 200) / 255.0f, 1.0f});
+        sky->SetColor(Material::kTopColor, {0.2f, 0.3f, static_cast<float>(++shade % 200) / 255.0f, 1.0f});
         world.Frame(static_cast<float>(Renderer::kBackgroundStep));
-        scene.Bind();
-        if (step ? !renderer.RenderMainIfChanged(kWidth, kHeight) : !renderer.RenderMain(kWidth, kHeight)) return;
-        frame.Bind();
-        renderer.DrawBackgroundBehind(scene);
-        filter.Apply(frame, shown.framebuffer(), renderer.drawnRect().Grown(EdgeFilter::kReach, kWidth, kHeight));
+        if (!step) renderer.Invalidate();
+        window.Present(world);
         glFinish();
     };
     for (int i = 0; i < 10; ++i) present();
-    const std::uint64_t scenes = renderer.scenesDrawn();
+    const std::uint64_t scenes = renderer.scenesDrawn(), frames = renderer.framesDrawn();
     for (auto _ : state) present();
     state.counters["scenes_per_frame"] = benchmark::Counter(static_cast<double>(renderer.scenesDrawn() - scenes) /
-                                                            static_cast<double>(state.iterations()));
-    state.SetLabel(step ? "drift step" : "whole frame");
+                                                            static_cast<double>(renderer.framesDrawn() - frames));
+    state.SetLabel(std::string(step ? "drift step, " : "whole frame, ") + Renderer::DeviceName());
 }
 BENCHMARK(BM_PresentBoard)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 

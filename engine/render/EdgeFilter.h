@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "engine/render/FramePieces.h"
 #include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/ShaderProgram.h"
@@ -30,8 +32,27 @@ public:
     // The same for the pixels of rect only; the others keep what they hold.
     void Apply(const OffscreenTarget& source, GLuint framebuffer, const PixelRect& rect) const;
 
+    // For a scene drawn apart from a smooth background (see
+    // Renderer::SetBackgroundApart): marks in into's stencil the pixels
+    // near which layers, the scene, is not the same colour and alpha all
+    // round, as far as the filter looks for an edge (past a few 8-bit
+    // steps). Any other pixel's filtered colour is its own, whatever
+    // background goes behind, as long as the background's luminance changes
+    // by less than kSmoothBackground between pixels two apart. into needs a
+    // stencil buffer; its colour is left alone. Only the pixels of rect are
+    // marked again; the others keep their marks.
+    void MarkEdges(const OffscreenTarget& layers, const OffscreenTarget& into, const PixelRect& rect);
+    static constexpr float kSmoothBackground = 1.0f / 128.0f;
+    // Apply, over the pixels MarkEdges last marked in into only.
+    void ApplyMarked(const OffscreenTarget& source, const OffscreenTarget& into) const;
+
 private:
+    // Draws the filter over the pixels the scissor and stencil let through.
+    void Filter(const OffscreenTarget& source) const;
+
     ShaderProgram program_;
+    std::unique_ptr<ShaderProgram> marks_;  // built when first asked for
+    GLint layers_ = -1;
     GLint frame_ = -1;
     GLint texel_ = -1;
     GLuint vertexArray_ = 0;

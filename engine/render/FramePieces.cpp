@@ -10,6 +10,12 @@ PixelRect PixelRect::Grown(int margin, int width, int height) const {
             std::min(y1 + margin, height)};
 }
 
+PixelRect PixelRect::Joined(const PixelRect& other) const {
+    if (empty()) return other;
+    if (other.empty()) return *this;
+    return {std::min(x0, other.x0), std::min(y0, other.y0), std::max(x1, other.x1), std::max(y1, other.y1)};
+}
+
 PixelRect FramePieces::ChangedFrom(const FramePieces& drawn, int width, int height) const {
     const PixelRect whole{0, 0, width, height};
     if (pieces_.size() != drawn.pieces_.size()) return whole;

@@ -16,6 +16,8 @@ struct PixelRect {
     // This rectangle grown by margin pixels on every side, kept inside a
     // width x height frame.
     PixelRect Grown(int margin, int width, int height) const;
+    // The smallest rectangle holding this one and other.
+    PixelRect Joined(const PixelRect& other) const;
     bool operator==(const PixelRect&) const = default;
 };
 

@@ -142,6 +142,7 @@ bool Renderer::RenderMainIfChanged(int width, int height) {
         ++frames_;
         stats_ = {};
         drawnRect_ = whole;
+        sceneRect_ = {};
         return true;
     }
     PixelRect rect = whole;
@@ -185,7 +186,8 @@ void Renderer::DrawBackgroundBehind(const OffscreenTarget& scene) {
     // Without a background the scene covers every pixel: the colours are never seen.
     glUniform4fv(topColor_, 1, glm::value_ptr(backgroundTop_));
     glUniform4fv(bottomColor_, 1, glm::value_ptr(backgroundBottom_));
-    glUniform1i(behind_, 1);
+    // A step of the background alone: what the scene covers whole stands.
+    glUniform1i(behind_, sceneRect_.empty() ? 2 : 1);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, scene.colorTexture());
     glUniform1i(scene_, 0);
@@ -453,6 +455,7 @@ void Renderer::Draw(const Camera* camera, int width, int height, const PixelRect
     drawnValid_ = true;
     std::swap(drawnPieces_, pieces_);
     drawnRect_ = rect;
+    sceneRect_ = rect;
     ++scenes_;
     backgroundInScene_ = BackgroundInScene();
     BeginFrame(width, height, rect);

@@ -132,11 +132,17 @@ public:
     // The part of the frame the last draw changed: the whole frame unless
     // it was a partial redraw.
     const PixelRect& drawnRect() const { return drawnRect_; }
+    // The part of the scene the last draw redrew: drawnRect(), but with the
+    // background apart, empty for a step of the background's colours alone
+    // and only the part redrawn when a step came with it.
+    const PixelRect& sceneRect() const { return sceneRect_; }
     // For a single-sampled target that keeps its pixels: see the class's note.
     void SetBackgroundApart(bool on);
     // Draws into the bound framebuffer, over drawnRect(), the frame last
     // drawn apart into scene with the background behind it in the colours
-    // that frame shows. Counts in stats() as the background's draw.
+    // that frame shows. After a step of the background alone, the pixels
+    // the scene covers whole are left as they are: draw into the framebuffer
+    // finished last. Counts in stats() as the background's draw.
     void DrawBackgroundBehind(const OffscreenTarget& scene);
 
     void AddOverlayPass(Pass pass, Signer sign = {}) { overlays_.push_back({std::move(pass), std::move(sign)}); }
@@ -263,6 +269,7 @@ private:
     FramePieces drawnPieces_;
     std::uint64_t viewStamp_ = 0;  // digest of the view and frame size the rectangles were worked out in
     PixelRect drawnRect_;
+    PixelRect sceneRect_;
     // Meshes' bounds worked out from their vertices, by id: version and box.
     std::unordered_map<std::uint64_t, std::pair<std::uint32_t, Bounds>> meshBounds_;
 };

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include <SDL.h>
@@ -12,6 +13,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GradientBackground.h"
 #include "engine/render/Image.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlApi.h"
@@ -286,6 +290,69 @@ TEST_F(SdlBackendTest, PresentDrawsTheInterfaceOverTheScene) {
     ASSERT_FALSE(frame.empty());
     EXPECT_EQ(frame.At(270, 480), glm::vec4(1, 1, 0, 1));
     EXPECT_EQ(frame.At(50, 50), glm::vec4(0, 0, 1, 1));
+}
+
+// On the software rasteriser, a step of the background's colours draws no
+// scene and filters only near the kept scene's edges, yet shows every pixel
+// a whole frame with those colours shows: for a step of one 8-bit value,
+// for the next one with the edges already marked, for a jump to other
+// colours altogether, and for steps as or after a part of the scene changed.
+TEST_F(SdlBackendTest, ABackgroundStepShowsTheWholeFramesPixels) {
+    Renderer& renderer = *backend_->renderer();
+    if (!Renderer::SoftwareDevice()) GTEST_SKIP() << "multisampled on " << Renderer::DeviceName();
+    auto* camera = GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->transform().SetPosition({0, 0, -5});
+    camera->AddComponent<Camera>();
+    auto* ball = GameObject::Create("Ball")->AddComponent<MeshRenderer>();
+    ball->SetMesh(MeshBuilder::Sphere(1.0f, 24, 16));
+    ball->SetSharedMaterial(std::make_shared<Material>());
+    ball->sharedMaterial()->SetColor({0.9f, 0.3f, 0.2f, 1});
+    auto* bg = GameObject::Create("Background")->AddComponent<GradientBackground>();
+    auto* canvas = GameObject::Create("Canvas")->AddComponent<UI::Canvas>();
+    GameObject* panel = GameObject::Create("Panel", &canvas->transform());
+    UI::RectTransform::Of(*panel).SetSizeDelta({300, 120});
+    panel->AddComponent<UI::Image>()->SetColor({0.1f, 0.1f, 0.3f, 0.6f});
+    const auto colours = [&](const glm::vec4& top, const glm::vec4& bottom) {
+        bg->material()->SetColor(Material::kTopColor, top);
+        bg->material()->SetColor(Material::kBottomColor, bottom);
+        world_.Frame(static_cast<float>(Renderer::kBackgroundStep));
+    };
+    colours({0.3f, 0.2f, 0.6f, 1}, {0.8f, 0.5f, 0.4f, 1});
+    backend_->Present(world_);
+
+    struct Case {
+        const char* what;
+        std::function<void()> before;  // runs and shows its frame before the step
+        glm::vec4 top, bottom;
+        std::function<void()> with = {};  // changes the scene with the step
+    };
+    const glm::vec4 top(0.3f, 0.2f, 0.6f, 1), bottom(0.8f, 0.5f, 0.4f, 1), blue(0, 0, 1.0f / 255.0f, 0);
+    const Case cases[] = {
+        {"a step of one 8-bit value", {}, top + blue, bottom},
+        {"a step after a step", [&] { colours(top + 2.0f * blue, bottom); }, top + 3.0f * blue, bottom},
+        {"other colours altogether", {}, {0.9f, 0.9f, 0.2f, 1}, {0.05f, 0.1f, 0.2f, 1}},
+        {"a step after the ball moved", [&] { ball->transform().SetPosition({0.7f, 0.4f, 0}); }, top, bottom},
+        {"a step as the ball moves", {}, top + blue, bottom, [&] { ball->transform().SetPosition({0.5f, 0.6f, 0}); }},
+    };
+    for (const Case& c : cases) {
+        if (c.before) {
+            c.before();
+            backend_->Present(world_);
+        }
+        const std::uint64_t frames = renderer.framesDrawn(), scenes = renderer.scenesDrawn() + (c.with ? 1 : 0);
+        if (c.with) c.with();
+        colours(c.top, c.bottom);
+        backend_->Present(world_);
+        EXPECT_EQ(renderer.framesDrawn(), frames + 1) << c.what;
+        EXPECT_EQ(renderer.scenesDrawn(), scenes) << c.what << ": a step draws no scene of its own";
+        EXPECT_NE(renderer.sceneRect(), (PixelRect{0, 0, 540, 960})) << c.what;
+        const Image step = backend_->Capture();
+        renderer.Invalidate();
+        backend_->Present(world_);
+        EXPECT_EQ(renderer.scenesDrawn(), scenes + 1) << c.what;
+        EXPECT_TRUE(step.pixels() == backend_->Capture().pixels()) << c.what;
+    }
 }
 
 TEST_F(SdlBackendTest, AScreenshotRunKeepsAFixedClockAndSavesTheLastFrame) {

@@ -212,7 +212,8 @@ void SdlBackend::Present(World&) {
         frame_ = std::make_unique<OffscreenTarget>(size.x, size.y, edgeFilter_ ? 1 : kSamples, !edgeFilter_);
         if (edgeFilter_) {
             scene_ = std::make_unique<OffscreenTarget>(size.x, size.y, 1);
-            shown_ = std::make_unique<OffscreenTarget>(size.x, size.y, 1, false);
+            shown_ = std::make_unique<OffscreenTarget>(size.x, size.y, 1);  // its stencil holds the edge marks
+            unmarked_ = {0, 0, size.x, size.y};
         }
         renderer_->Invalidate();
     }
@@ -220,17 +221,39 @@ void SdlBackend::Present(World&) {
     lastFrame_->WaitForLast();
     if (!renderer_->RenderMainIfChanged(size.x, size.y)) return;  // the window still shows this frame
     if (edgeFilter_) {
-        frame_->Bind();
-        renderer_->DrawBackgroundBehind(*scene_);
-        // Only what the renderer redrew, and the pixels it reaches, filter again.
-        edgeFilter_->Apply(*frame_, shown_->framebuffer(),
-                           renderer_->drawnRect().Grown(EdgeFilter::kReach, size.x, size.y));
+        Finish();
         shown_->BlitTo(0);
     } else {
         frame_->BlitTo(0);
     }
     SDL_GL_SwapWindow(window_);
     lastFrame_->Mark();
+}
+
+void SdlBackend::Finish() {
+    const int width = frame_->width(), height = frame_->height();
+    const PixelRect whole{0, 0, width, height};
+    frame_->Bind();
+    renderer_->DrawBackgroundBehind(*scene_);
+    // The marks hold for the scene as it was marked: what it redrew since
+    // (and the pixels whose neighbours it changed) is to mark again.
+    unmarked_ = unmarked_.Joined(renderer_->sceneRect().Grown(1, width, height));
+    // New background colours over a scene that stood or changed in a part;
+    // the gradient changes by a whole colour at most over the frame's height.
+    const bool newColours = renderer_->drawnRect() == whole && renderer_->sceneRect() != whole;
+    const bool smooth = 2.0f / static_cast<float>(height) < EdgeFilter::kSmoothBackground;
+    if (!newColours || !smooth) {
+        // Only what the renderer redrew, and the pixels it reaches, filter again.
+        edgeFilter_->Apply(*frame_, shown_->framebuffer(),
+                           renderer_->drawnRect().Grown(EdgeFilter::kReach, width, height));
+        return;
+    }
+    // The scene's flat pixels come through the filter as they are: only
+    // those near its edges filter again.
+    if (!unmarked_.empty()) edgeFilter_->MarkEdges(*scene_, *shown_, unmarked_);
+    unmarked_ = {};
+    frame_->BlitTo(shown_->framebuffer());
+    edgeFilter_->ApplyMarked(*frame_, *shown_);
 }
 
 Image SdlBackend::Capture() const {

@@ -7,6 +7,7 @@
 
 #include "engine/platform/Backend.h"
 #include "engine/platform/sdl/SdlInputMap.h"
+#include "engine/render/FramePieces.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -96,6 +97,9 @@ public:
 
 private:
     void Handle(World& world, const SDL_Event& event);
+    // With the edge filter: puts the background behind the scene drawn and
+    // filters the frame into shown_.
+    void Finish();
     void HandleKey(Input& input, const SDL_KeyboardEvent& key);
     void WindowResized();
     void UpdateScreen();
@@ -114,6 +118,8 @@ private:
     std::unique_ptr<EdgeFilter> edgeFilter_;  // only on a software rasteriser
     std::unique_ptr<OffscreenTarget> shown_;  // the filtered frame, with the edge filter
     std::unique_ptr<FrameFence> lastFrame_;   // a frame waits for the one before it
+    // Where shown_'s stencil may not mark the edges of scene_ as it is.
+    PixelRect unmarked_;
     std::string error_;
     std::uint64_t lastTick_ = 0;
     std::int64_t finger_ = 0;

@@ -82,11 +82,18 @@ in float v_height;
 uniform vec4 u_topColor;
 uniform vec4 u_bottomColor;
 // 1: the gradient goes behind a scene drawn without it (u_scene: colours
-// over black, alpha the share of the pixel covered), finishing the frame.
+// over black, alpha the share of the pixel covered), finishing the frame;
+// 2: the same over the frame finished last with the same scene, where the
+// pixels the scene covers whole keep what they hold.
 uniform int u_behind;
 uniform sampler2D u_scene;
 out vec4 o_color;
 void main() {
+    vec4 scene = vec4(0.0);
+    if (u_behind != 0) {
+        scene = texelFetch(u_scene, ivec2(gl_FragCoord.xy), 0);
+        if (u_behind == 2 && scene.a == 1.0) discard;
+    }
     float noise = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) - 0.5;
     vec4 color = mix(u_bottomColor, u_topColor, clamp(v_height, 0.0, 1.0));
     vec3 background = color.rgb + noise / 255.0;
@@ -96,7 +103,6 @@ void main() {
     }
     // As the 8-bit target would have held it under the scene.
     background = floor(clamp(background, 0.0, 1.0) * 255.0 + 0.5) / 255.0;
-    vec4 scene = texelFetch(u_scene, ivec2(gl_FragCoord.xy), 0);
     o_color = vec4(scene.rgb + (1.0 - scene.a) * background, 1.0);
 }
 )";
@@ -174,6 +180,33 @@ void main() {
     vec3 far = near * 0.5 + 0.25 * (At(dir * -0.5) + At(dir * 0.5));
     float farLuma = Luma(far);
     o_color = vec4(farLuma < low || farLuma > high ? near : far, 1.0);
+}
+)";
+
+// The edge filter finds no edge where the luminance of the pixel and its
+// diagonal neighbours spans less than 0.04. Over layers whose colours (over
+// black) span l in luminance and whose alphas span a, with a background
+// behind spanning b, the frame spans at most l + a + b plus a step of
+// rounding each: l + a at most 4/255 leaves room for b below 1/128 and
+// 3/255 of rounding and dither. The marks look at all eight neighbours.
+const char* const ShaderSources::kEdgeMarksFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D u_layers;
+out vec4 o_color;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(u_layers, 0) - 1;
+    vec2 low = vec2(2.0), high = vec2(-1.0);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            vec4 c = texelFetch(u_layers, clamp(pixel + ivec2(dx, dy), ivec2(0), last), 0);
+            vec2 v = vec2(Luma(c.rgb), c.a);
+            low = min(low, v);
+            high = max(high, v);
+        }
+    if ((high.x - low.x) + (high.y - low.y) <= 4.0 / 255.0 + 1e-5) discard;
+    o_color = vec4(0.0);
 }
 )";
 

@@ -20,6 +20,9 @@ struct ShaderSources {
     // approximate anti-aliasing of a single post pass).
     static const char* const kEdgeFilterVertex;
     static const char* const kEdgeFilterFragment;
+    // Keeps (for a stencil) the pixels near which a frame's layers differ,
+    // as far as the edge filter looks for an edge, and discards the others.
+    static const char* const kEdgeMarksFragment;
 };
 
 }  // namespace Engine
