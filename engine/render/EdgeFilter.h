@@ -9,10 +9,13 @@ namespace Engine {
 
 class OffscreenTarget;
 
-// Smooths the edges of a finished single-sampled frame in one full-screen
-// pass (see ShaderSources::kEdgeFilterFragment) while copying it into
-// another framebuffer. On a software rasteriser this costs a fraction of
-// four-times multisampling; flat areas come through untouched. Needs a
+// Smooths the edges of a finished single-sampled frame (see
+// ShaderSources::kEdgeFilterFragment) while copying it into another
+// framebuffer. On a software rasteriser this costs a fraction of four-times
+// multisampling; flat areas come through untouched. A full-screen pass
+// copies and flags the edges in the target's depth buffer, a second one
+// smooths the flagged pixels only: give the target a depth buffer, or the
+// second pass does the whole frame (same pixels, more work). Needs a
 // current GL context for its whole life.
 class EdgeFilter {
 public:
@@ -25,9 +28,10 @@ public:
     // this many pixels can change the pixel's result.
     static constexpr int kReach = 6;
 
-    bool valid() const { return program_.valid(); }
+    bool valid() const { return program_.valid() && copy_.valid(); }
     // Draws source's frame, filtered, into framebuffer (0 is the window's)
-    // of the same size. source must be single-sampled.
+    // of the same size. source must be single-sampled. Overwrites the
+    // target's depth in the pixels it draws.
     void Apply(const OffscreenTarget& source, GLuint framebuffer) const;
     // The same for the pixels of rect only; the others keep what they hold.
     void Apply(const OffscreenTarget& source, GLuint framebuffer, const PixelRect& rect) const;
@@ -51,9 +55,11 @@ private:
     void Filter(const OffscreenTarget& source) const;
 
     ShaderProgram program_;
+    ShaderProgram copy_;  // copies, flagging the pixels program_ has work on
     std::unique_ptr<ShaderProgram> marks_;  // built when first asked for
     GLint layers_ = -1;
     GLint frame_ = -1;
+    GLint copyFrame_ = -1;
     GLint texel_ = -1;
     GLuint vertexArray_ = 0;
 };

@@ -12,13 +12,14 @@ namespace {
 // four samples make them, and flat areas exactly as drawn.
 class EdgeFilterTest : public RenderFixture {
 protected:
-    // A red square turned 30 degrees on the clear colour, in a target of `samples`.
-    Image DrawTurnedSquare(int samples, bool filtered) {
+    // A red square turned 30 degrees on the clear colour, in a target of
+    // `samples`; filtered into a target with a depth buffer or without.
+    Image DrawTurnedSquare(int samples, bool filtered, bool shownDepth = true) {
         OffscreenTarget target(width_, height_, samples);
         target.Bind();
         renderer_->RenderMain(width_, height_);
         if (!filtered) return target.ReadPixels();
-        const OffscreenTarget shown(width_, height_, 1);
+        const OffscreenTarget shown(width_, height_, 1, shownDepth);
         filter_.Apply(target, shown.framebuffer());
         return shown.ReadPixels();
     }
@@ -58,6 +59,27 @@ TEST_F(EdgeFilterTest, EdgesComeOutSmoothAndFlatAreasAsDrawn) {
     const int cx = width_ / 2, cy = height_ / 2;
     EXPECT_EQ(filtered.At(cx, cy), single.At(cx, cy)) << "inside the square";
     EXPECT_EQ(filtered.At(2, 2), single.At(2, 2)) << "the clear colour in a corner";
+}
+
+TEST_F(EdgeFilterTest, SmoothsTheSamePixelsWhereverItMarksTheEdges) {
+    // With a depth buffer the smoothing runs only where the first pass marked
+    // an edge; without one it runs everywhere. Both must give every pixel
+    // alike, or the marks missed an edge or the smoothing spilled over.
+    ASSERT_TRUE(filter_.valid());
+    AddCamera({0, 0, -5});
+    MeshRenderer* square = AddMesh("Square", MeshBuilder::Quad(2, 2), {1, 0, 0, 1}, {0, 0, 0}, ShaderKind::Unlit);
+    square->transform().SetEulerAngles({0, 0, 30});
+    AddMesh("Ball", MeshBuilder::Sphere(0.6f, 12, 6), {0.2f, 0.5f, 1, 1}, {0.8f, 0.5f, -0.5f}, ShaderKind::Lit);
+
+    const Image marked = DrawTurnedSquare(1, true, true);
+    const Image everywhere = DrawTurnedSquare(1, true, false);
+    KeepFrame("edge_marked", marked);
+    int differing = 0;
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x)
+            if (marked.At(x, y) != everywhere.At(x, y)) ++differing;
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(Blended(everywhere), 0) << "the scene has edges to smooth";
 }
 
 }  // namespace

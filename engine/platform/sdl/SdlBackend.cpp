@@ -212,7 +212,8 @@ void SdlBackend::Present(World&) {
         frame_ = std::make_unique<OffscreenTarget>(size.x, size.y, edgeFilter_ ? 1 : kSamples, !edgeFilter_);
         if (edgeFilter_) {
             scene_ = std::make_unique<OffscreenTarget>(size.x, size.y, 1);
-            shown_ = std::make_unique<OffscreenTarget>(size.x, size.y, 1);  // its stencil holds the edge marks
+            // Its stencil holds the edge marks, its depth the filter's flags.
+            shown_ = std::make_unique<OffscreenTarget>(size.x, size.y, 1);
             unmarked_ = {0, 0, size.x, size.y};
         }
         renderer_->Invalidate();

@@ -168,8 +168,15 @@ void main() {
     float m = Luma(middle);
     float low = min(m, min(min(nw, ne), min(sw, se)));
     float high = max(m, max(max(nw, ne), max(sw, se)));
-    if (high - low < max(0.04, high * 0.125)) {
-        o_color = vec4(middle, 1.0);  // no edge here
+    bool edge = !(high - low < max(0.04, high * 0.125));
+#ifdef FLAG_EDGES
+    // The copying pass: every pixel as it is, and in the depth buffer 0
+    // where the smoothing pass has work (an edge), 1 where it has none.
+    o_color = vec4(middle, 1.0);
+    gl_FragDepth = edge ? 0.0 : 1.0;
+#else
+    if (!edge) {
+        o_color = vec4(middle, 1.0);
         return;
     }
     // Across the luminance gradient is along the edge.
@@ -180,6 +187,7 @@ void main() {
     vec3 far = near * 0.5 + 0.25 * (At(dir * -0.5) + At(dir * 0.5));
     float farLuma = Luma(far);
     o_color = vec4(farLuma < low || farLuma > high ? near : far, 1.0);
+#endif
 }
 )";
 
