@@ -93,7 +93,7 @@ Renderer::Renderer()
              p.Uniform("u_baseColor"),      p.Uniform("u_lit"),          p.Uniform("u_lightDirection"),
              p.Uniform("u_lightColor"),     p.Uniform("u_skyColor"),     p.Uniform("u_groundColor"),
              p.Uniform("u_camera"),         p.Uniform("u_smoothness"),   p.Uniform("u_rimStrength"),
-             p.Uniform("u_covers")};
+             p.Uniform("u_covers"),         p.Uniform("u_shininess")};
     topColor_ = gradientProgram_.Uniform("u_topColor");
     bottomColor_ = gradientProgram_.Uniform("u_bottomColor");
     behind_ = gradientProgram_.Uniform("u_behind");
@@ -601,7 +601,10 @@ void Renderer::DrawMesh(MeshRenderer& renderer, const View& view, bool blended) 
     glUniform4fv(mesh_.baseColor, 1, glm::value_ptr(material->color()));
     glUniform1i(mesh_.lit, material->shader() == ShaderKind::Lit ? 1 : 0);
     glUniform1i(mesh_.covers, apart_ && !blended ? 1 : 0);
-    glUniform1f(mesh_.smoothness, material->GetFloat("_Smoothness", 0.5f));
+    const float smoothness = material->GetFloat("_Smoothness", 0.5f);
+    glUniform1f(mesh_.smoothness, smoothness);
+    // Worked out here once, not in every pixel.
+    glUniform1f(mesh_.shininess, std::exp2(9.0f * smoothness + 2.0f));
     glUniform1f(mesh_.rimStrength, material->GetFloat("_RimStrength", 0.25f));
     glBindVertexArray(entry->vertexArray);
     glDrawElements(GL_TRIANGLES, entry->indexCount, GL_UNSIGNED_INT, nullptr);

@@ -231,7 +231,7 @@ private:
     ShaderProgram gradientProgram_;
     struct MeshUniforms {
         GLint model, normalMatrix, viewProjection, baseColor, lit, lightDirection, lightColor, skyColor, groundColor,
-            camera, smoothness, rimStrength, covers;
+            camera, smoothness, rimStrength, covers, shininess;
     } mesh_{};
     GLint topColor_ = -1;
     GLint bottomColor_ = -1;

@@ -35,6 +35,7 @@ uniform vec3 u_skyColor;
 uniform vec3 u_groundColor;
 uniform vec4 u_camera;  // w = 1: xyz is the eye; w = 0: xyz is the view direction
 uniform float u_smoothness;
+uniform float u_shininess;  // the specular exponent, from the smoothness
 uniform float u_rimStrength;
 // 1: the alpha written says the mesh covers its pixels whole (an opaque
 // mesh over a background drawn apart); 0: the colour's own alpha.
@@ -53,10 +54,10 @@ void main() {
     vec3 toLight = -u_lightDirection;
     vec3 ambient = mix(u_groundColor, u_skyColor, n.y * 0.5 + 0.5);
     float diffuse = clamp((dot(n, toLight) + 0.25) / 1.25, 0.0, 1.0);
-    float shininess = exp2(9.0 * u_smoothness + 2.0);
     float facing = max(dot(n, normalize(toLight + toEye)), 0.0);
-    float specular = pow(facing, shininess) * u_smoothness * step(0.0, dot(n, toLight));
-    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * u_rimStrength;
+    float specular = pow(facing, u_shininess) * u_smoothness * step(0.0, dot(n, toLight));
+    float away = 1.0 - max(dot(n, toEye), 0.0);
+    float rim = away * away * away * u_rimStrength;
     vec3 lit = base.rgb * (ambient + u_lightColor * diffuse);
     // Over-bright light scales all channels alike: clipping them one by one
     // would turn orange to gold and pure colours to pastel.
