@@ -107,11 +107,13 @@ void RememberWindowSize(Engine::PlayerStore& store, const Engine::SdlBackend& wi
 }
 
 // Closing the sound device takes SDL two of its buffers' time (it lets them
-// play out): the window goes meanwhile, so the game leaves the screen at once.
-// Returns once both are closed.
-void CloseWindowWhileSoundStops(Engine::SdlBackend& window, std::unique_ptr<Engine::AudioBackend>& audio) {
+// play out): the window closes and its size is saved meanwhile, so the game
+// leaves the screen at once. Returns once all of it is done.
+void CloseWhileSoundStops(Engine::SdlBackend& window, std::unique_ptr<Engine::AudioBackend>& audio,
+                          Engine::PlayerStore& store) {
     const std::future<void> sound = std::async(std::launch::async, [&audio] { audio.reset(); });
     window.CloseWindow();
+    RememberWindowSize(store, window);
 }
 
 // Runs on a fixed clock, so the picture shows the same moment on any machine.
@@ -224,7 +226,6 @@ int main(int argc, char** argv) {
     if (!line->screenshot.empty()) return RunForScreenshot(world, window, limits, line->screenshot, script.get(), &tracer);
     ScriptedBackend backend(window, script.get(), &tracer);
     Engine::RunFrameLoop(world, backend, limits);
-    RememberWindowSize(world.store(), window);
-    CloseWindowWhileSoundStops(window, audio);
+    CloseWhileSoundStops(window, audio, world.store());
     return 0;
 }
