@@ -17,6 +17,7 @@
 #include "framework/events/FloatArgs.h"
 #include "framework/events/PoolIDArgs.h"
 #include "tests/support/BoardPlayRig.h"
+#include "tests/support/FrameTime.h"
 
 namespace TwirlTests {
 namespace {
@@ -25,7 +26,6 @@ using Zu::Managers::Events::EventTypes;
 using Rows = std::vector<std::string>;
 using Cell = std::pair<int, int>;
 
-constexpr double kFrame = 1.0 / 60.0;
 // Far below a frame: the times below are exact to the frame.
 constexpr double kTolerance = 1e-4;
 

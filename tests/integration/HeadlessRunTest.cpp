@@ -9,6 +9,7 @@
 
 #include "framework/content/AssetsFolder.h"
 #include "tests/support/AssetsCopy.h"
+#include "tests/support/FrameTime.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TwirlProcess.h"
 
@@ -20,7 +21,7 @@ using Json = nlohmann::json;
 using TwirlTests::AssetsCopy;
 using TwirlTests::TwirlProcess;
 
-constexpr double kFrame = 1.0 / 60.0;
+using TwirlTests::kFrame;
 
 std::string ReadAll(const fs::path& path) {
     std::ifstream in(path);

@@ -19,13 +19,14 @@
 #include "ui/hud/UpInfoPanel.h"
 #include "ui/hud/WinGameInfoPanel.h"
 #include "ui/widgets/ZuButton.h"
+#include "tests/support/FrameTime.h"
 
 namespace {
 
 using TwirlTests::GameRig;
 using Zu::Managers::Menu::PanelManager;
 
-constexpr double kFrame = 1.0 / 60.0;
+using TwirlTests::kFrame;
 
 // The one component of that kind in the game, inactive ones included; null
 // when there is none or more than one.

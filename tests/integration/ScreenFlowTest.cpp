@@ -21,13 +21,13 @@ using TwirlTests::GameRig;
 constexpr int kWinningButton = 0;
 constexpr int kIdleButton = 7;
 
-int CountLevelLoaded(const GameRig& game, const std::string& type) {
+int LevelLoadsOfType(const GameRig& game, const std::string& type) {
     int count = 0;
     for (const auto& line : game.Events("LevelLoaded")) count += line["args"]["LoadSceneType"] == type ? 1 : 0;
     return count;
 }
 
-bool Loaded(const GameRig& game, const std::string& scene) {
+bool SceneLoaded(const GameRig& game, const std::string& scene) {
     for (const std::string& name : game.Scenes())
         if (name == scene) return true;
     return false;
@@ -65,7 +65,7 @@ TEST_F(ScreenFlowTest, PlayLoseRestartThenWinAndNextBackToTheMainMenu) {
     game.RunFor(1.2);  // the loader scene goes, the loading screen fades
     ASSERT_TRUE(game.PlayFromMainMenu());
     ASSERT_TRUE(game.RunUntilEvent("LevelStart", 1, 10.0));
-    EXPECT_TRUE(Loaded(game, "Level1"));
+    EXPECT_TRUE(SceneLoaded(game, "Level1"));
     EXPECT_EQ(Engine::FindGameObject("FailPanel"), nullptr);
 
     // Lose: both moves make nothing.
@@ -93,9 +93,9 @@ TEST_F(ScreenFlowTest, PlayLoseRestartThenWinAndNextBackToTheMainMenu) {
     // Restart: the same level loads and starts again with a fresh board.
     ASSERT_TRUE(game.Click("RestartButton"));
     ASSERT_TRUE(game.RunUntilEvent("LevelStart", 2, 10.0));
-    EXPECT_EQ(CountLevelLoaded(game, "LevelScene"), 2);
-    EXPECT_EQ(CountLevelLoaded(game, "MainMenuScene"), 1);
-    EXPECT_TRUE(Loaded(game, "Level1"));
+    EXPECT_EQ(LevelLoadsOfType(game, "LevelScene"), 2);
+    EXPECT_EQ(LevelLoadsOfType(game, "MainMenuScene"), 1);
+    EXPECT_TRUE(SceneLoaded(game, "Level1"));
     EXPECT_EQ(game.Events("LevelStart").back()["args"]["value"], 0);
     game.RunFor(0.5);  // the fail panel has faded out by now
     EXPECT_EQ(Engine::FindGameObject("FailPanel"), nullptr);
@@ -119,10 +119,10 @@ TEST_F(ScreenFlowTest, PlayLoseRestartThenWinAndNextBackToTheMainMenu) {
     // Next: back to the main menu.
     ASSERT_TRUE(game.Click("NextButton"));
     ASSERT_TRUE(game.RunUntilEvent("LevelLoaded", 4, 10.0));
-    EXPECT_EQ(CountLevelLoaded(game, "MainMenuScene"), 2);
+    EXPECT_EQ(LevelLoadsOfType(game, "MainMenuScene"), 2);
     EXPECT_EQ(game.Events("LevelFinish").size(), 1u);
-    EXPECT_TRUE(Loaded(game, "MainMenuScene"));
-    EXPECT_FALSE(Loaded(game, "Level1"));
+    EXPECT_TRUE(SceneLoaded(game, "MainMenuScene"));
+    EXPECT_FALSE(SceneLoaded(game, "Level1"));
     game.RunFor(1.2);
     EXPECT_EQ(Engine::FindGameObject("WinPanel"), nullptr);
     EXPECT_NE(Engine::FindGameObject("LevelButton"), nullptr);

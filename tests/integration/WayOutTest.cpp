@@ -18,7 +18,7 @@ using TwirlTests::AssetsCopy;
 using TwirlTests::GameRig;
 
 // Two turns of button 7 make no group: the level is lost.
-constexpr int kIdleButton = 7;
+constexpr int kLosingButton = 7;
 
 bool Reachable(const char* name) { return AutoPlayer::Reachable(name).has_value(); }
 
@@ -99,9 +99,9 @@ TEST_F(WayOutTest, SettingsMainMenuLeavesTheLevelAndPaysNothing) {
 
 TEST_F(WayOutTest, TheFailPanelOffersTheMainMenuBesideTryAgain) {
     StartLevel();
-    ASSERT_TRUE(game->TapRotateButton(kIdleButton));
+    ASSERT_TRUE(game->TapRotateButton(kLosingButton));
     game->RunFor(1.0);
-    ASSERT_TRUE(game->TapRotateButton(kIdleButton));
+    ASSERT_TRUE(game->TapRotateButton(kLosingButton));
     ASSERT_TRUE(game->RunUntilEvent("LevelFail", 1, 2.0));
     game->RunFor(2.0);
     EXPECT_TRUE(Reachable("RestartButton"));

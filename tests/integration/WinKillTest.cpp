@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/store/SqliteStore.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TwirlProcess.h"
 #include "ui/panels/WinPanel.h"
@@ -26,17 +26,14 @@ namespace {
 
 using Json = nlohmann::json;
 
-const fs::path kLevelOneScript = fs::path(__FILE__).parent_path() / "scripts" / "level1.jsonl";
+const fs::path kLevelOneWinScript = fs::path(__FILE__).parent_path() / "scripts" / "level1.jsonl";
 
 std::vector<std::string> PlayArgs(const fs::path& data, const fs::path& trace) {
-    return {"--headless", "--seed", "1", "--script", kLevelOneScript.string(), "--trace", trace.string(),
+    return {"--headless", "--seed", "1", "--script", kLevelOneWinScript.string(), "--trace", trace.string(),
             "--data-dir", data.string(), "--seconds", "20"};
 }
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using Engine::ReadBytes;
 
 // What the store holds after a run, read as the next start reads it.
 struct Stored {

@@ -22,12 +22,12 @@ protected:
     glm::vec4 Clear() const { return renderer_->lighting().clearColor; }
 };
 
-const glm::vec4 kRed{1, 0, 0, 1};
+const glm::vec4 kOpaqueRed{1, 0, 0, 1};
 const glm::vec4 kBlue{0, 0, 1, 1};
 
 TEST_F(DrawOrderTest, FacesTurnedAwayAreCulledAndMirroringKeepsFrontsInFront) {
     AddCamera({0, 0, -5});
-    MeshRenderer* quad = AddMesh("Quad", MeshBuilder::Quad(2, 2), kRed, {0, 0, 0}, ShaderKind::Unlit);
+    MeshRenderer* quad = AddMesh("Quad", MeshBuilder::Quad(2, 2), kOpaqueRed, {0, 0, 0}, ShaderKind::Unlit);
     struct Case {
         const char* what;
         float yaw;
@@ -48,7 +48,7 @@ TEST_F(DrawOrderTest, FacesTurnedAwayAreCulledAndMirroringKeepsFrontsInFront) {
         quad->transform().SetLocalScale(c.scale);
         quad->sharedMaterial()->SetInt("_Cull", c.cull);
         const glm::vec4 seen = Centre(Draw());
-        EXPECT_LT(ColorDistance(seen, c.visible ? kRed : Clear()), 0.02f) << c.what;
+        EXPECT_LT(ColorDistance(seen, c.visible ? kOpaqueRed : Clear()), 0.02f) << c.what;
     }
 }
 
@@ -71,8 +71,8 @@ TEST_F(DrawOrderTest, BlendedThingsDrawByOrderThenFarToNear) {
 TEST_F(DrawOrderTest, OpaqueMeshesHideWhatIsBehindThemAndTransparentOnesShowIt) {
     AddCamera({0, 0, -5});
     AddMesh("Back", MeshBuilder::Quad(4, 4), kBlue, {0, 0, 2}, ShaderKind::Unlit);
-    MeshRenderer* front = AddMesh("Front", MeshBuilder::Quad(2, 2), kRed, {0, 0, 0}, ShaderKind::Unlit);
-    EXPECT_LT(ColorDistance(Centre(Draw()), kRed), 0.02f);
+    MeshRenderer* front = AddMesh("Front", MeshBuilder::Quad(2, 2), kOpaqueRed, {0, 0, 0}, ShaderKind::Unlit);
+    EXPECT_LT(ColorDistance(Centre(Draw()), kOpaqueRed), 0.02f);
     front->sharedMaterial()->SetBlend(BlendMode::Alpha);
     front->sharedMaterial()->SetColor({1, 0, 0, 0.25f});
     EXPECT_LT(ColorDistance(Centre(Draw()), {0.25f, 0, 0.75f, 1}), 0.02f);
@@ -83,9 +83,9 @@ TEST_F(DrawOrderTest, OpaqueMeshesHideWhatIsBehindThemAndTransparentOnesShowIt) 
 TEST_F(DrawOrderTest, OnlyActiveEnabledRenderersDrawAndTheStatsCountTheCalls) {
     GameObject::Create("Background")->AddComponent<GradientBackground>();
     AddCamera({0, 0, -10});
-    for (float x : {-2.0f, 0.0f, 2.0f}) AddMesh("Ball", MeshBuilder::Sphere(0.5f), kRed, {x, 2, 0});
-    AddMesh("Disabled", MeshBuilder::Sphere(0.5f), kRed, {0, -2, 0})->SetEnabled(false);
-    AddMesh("Inactive", MeshBuilder::Sphere(0.5f), kRed, {0, -3, 0})->gameObject().SetActive(false);
+    for (float x : {-2.0f, 0.0f, 2.0f}) AddMesh("Ball", MeshBuilder::Sphere(0.5f), kOpaqueRed, {x, 2, 0});
+    AddMesh("Disabled", MeshBuilder::Sphere(0.5f), kOpaqueRed, {0, -2, 0})->SetEnabled(false);
+    AddMesh("Inactive", MeshBuilder::Sphere(0.5f), kOpaqueRed, {0, -3, 0})->gameObject().SetActive(false);
     // Two solid sprites share the white texture: one batch.
     AddSprite(kBlue, {-1, 0, 0}, glm::vec2(0.5f));
     AddSprite(kBlue, {1, 0, 0}, glm::vec2(0.5f));

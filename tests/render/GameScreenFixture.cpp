@@ -150,6 +150,8 @@ float FractionOf(const Engine::Image& image, const PixelRect& rect, const PixelT
     return area > 0 ? static_cast<float>(CountPixels(image, rect, test)) / static_cast<float>(area) : 0.0f;
 }
 
+bool Near(const glm::vec4& a, const glm::vec4& b, float tolerance) { return Engine::ColorDistance(a, b) < tolerance; }
+
 float MeanLuminanceOutside(const Engine::Image& image, const PixelRect& excluded) {
     double sum = 0.0;
     int count = 0;

@@ -79,6 +79,8 @@ using PixelTest = std::function<bool(const glm::vec4& pixel, int x, int y)>;
 // How many pixels of rect pass the test, and the same as a fraction of its area.
 int CountPixels(const Engine::Image& image, const PixelRect& rect, const PixelTest& test);
 float FractionOf(const Engine::Image& image, const PixelRect& rect, const PixelTest& test);
+// Whether two colours are closer than `tolerance` (Engine::ColorDistance).
+bool Near(const glm::vec4& a, const glm::vec4& b, float tolerance = 0.08f);
 // Mean luminance over the whole picture but `excluded`.
 float MeanLuminanceOutside(const Engine::Image& image, const PixelRect& excluded);
 

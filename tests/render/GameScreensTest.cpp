@@ -47,8 +47,6 @@ constexpr double kGoalPanelSeconds = 3.3;
 constexpr int kColours = 7;
 constexpr int kFirstColour = static_cast<int>(CandyObjectType::RedCandy);
 
-bool Near(const glm::vec4& a, const glm::vec4& b, float tolerance = 0.08f) { return ColorDistance(a, b) < tolerance; }
-
 // Bright, saturated pixels are candy (or effect) colour; tiles, shadows and
 // highlights are not.
 bool Vivid(const glm::vec4& c) { return Engine::Saturation(c) > 0.4f && std::max({c.r, c.g, c.b}) > 0.35f; }

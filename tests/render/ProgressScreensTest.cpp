@@ -20,8 +20,6 @@ namespace {
 using Engine::ColorDistance;
 using Engine::Image;
 
-bool Near(const glm::vec4& a, const glm::vec4& b, float tolerance = 0.08f) { return ColorDistance(a, b) < tolerance; }
-
 // Three tasks of three kinds and five moves: the goal card lists them all,
 // and the moves badge warns from the start.
 constexpr const char* kThreeTaskLevel = R"({

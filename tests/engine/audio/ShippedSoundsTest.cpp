@@ -15,13 +15,13 @@ std::filesystem::path SoundsDir() {
            "sounds";
 }
 
-struct Shape {
+struct Waveform {
     float peak = 0.0f;
     float largestStep = 0.0f;  // between neighbouring samples
 };
 
-Shape ShapeOf(const Engine::AudioClip& clip) {
-    Shape s;
+Waveform WaveformOf(const Engine::AudioClip& clip) {
+    Waveform s;
     const auto& d = clip.data();
     for (std::size_t i = 0; i < d.size(); ++i) {
         s.peak = std::max(s.peak, std::fabs(d[i]));
@@ -34,7 +34,7 @@ class ShippedEffect : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ShippedEffect, IsShortAudibleUnclippedAndStartsAndEndsAtSilence) {
     const auto clip = Engine::AudioFile::Read(SoundsDir() / (std::string(GetParam()) + ".wav"));
-    const Shape shape = ShapeOf(*clip);
+    const Waveform shape = WaveformOf(*clip);
     EXPECT_EQ(clip->name(), GetParam());
     EXPECT_LT(clip->length(), 1.0f);
     EXPECT_GT(shape.peak, 0.1f);
@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Sounds, ShippedEffect, ::testing::Values("Put", "Throw"
 
 TEST(ShippedMusic, IsACalmLoopWithoutASeam) {
     const auto clip = Engine::AudioFile::Read(SoundsDir() / "Music.ogg");
-    const Shape shape = ShapeOf(*clip);
+    const Waveform shape = WaveformOf(*clip);
     EXPECT_GE(clip->length(), 20.0f);
     EXPECT_LE(clip->length(), 40.0f);
     EXPECT_GT(shape.peak, 0.1f);

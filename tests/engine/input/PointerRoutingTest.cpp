@@ -79,7 +79,7 @@ protected:
     std::vector<std::string> log_;
 };
 
-using Log = std::vector<std::string>;
+using Lines = std::vector<std::string>;
 
 }  // namespace
 
@@ -87,7 +87,7 @@ TEST_F(PointerRoutingTest, ATapOnAnElementIsDownUpAndClick) {
     Listen(Element("button", {0, 0}, {100, 100}));
     pointer_.Tap({50, 50});
     Frame();
-    EXPECT_EQ(log_, (Log{"button down 50,50", "button up 50,50", "button click"}));
+    EXPECT_EQ(log_, (Lines{"button down 50,50", "button up 50,50", "button click"}));
 }
 
 TEST_F(PointerRoutingTest, TheTopmostElementTakesThePress) {
@@ -96,7 +96,7 @@ TEST_F(PointerRoutingTest, TheTopmostElementTakesThePress) {
     pointer_.Tap({50, 50});
     pointer_.Tap({300, 300});
     Frame();
-    EXPECT_EQ(log_, (Log{"button down 50,50", "button up 50,50", "button click", "panel down 300,300",
+    EXPECT_EQ(log_, (Lines{"button down 50,50", "button up 50,50", "button click", "panel down 300,300",
                          "panel up 300,300", "panel click"}));
 }
 
@@ -111,7 +111,7 @@ TEST_F(PointerRoutingTest, DragsAndTheReleaseGoToThePressedElementAndAClickNeeds
     pointer_.Move({250, 50});
     pointer_.Release({250, 50});
     Frame();
-    EXPECT_EQ(log_, (Log{"a down 50,50", "a drag 10,0 from 50,50", "a drag 190,0 from 50,50", "a up 250,50"}));
+    EXPECT_EQ(log_, (Lines{"a down 50,50", "a drag 10,0 from 50,50", "a drag 190,0 from 50,50", "a up 250,50"}));
 
     log_.clear();
     pointer_.Press({50, 50});
@@ -131,12 +131,12 @@ TEST_F(PointerRoutingTest, EachKindGoesToTheNearestHandlerUpTheHierarchy) {
 
     pointer_.Tap({50, 50});
     Frame();
-    EXPECT_EQ(log_, (Log{"button down 50,50", "button up 50,50", "label click"}));
+    EXPECT_EQ(log_, (Lines{"button down 50,50", "button up 50,50", "label click"}));
 
     log_.clear();
     pointer_.Tap({15, 15});
     Frame();
-    EXPECT_EQ(log_, (Log{"button down 15,15", "button up 15,15", "button click"})) << "icon has no handlers";
+    EXPECT_EQ(log_, (Lines{"button down 15,15", "button up 15,15", "button click"})) << "icon has no handlers";
 }
 
 TEST_F(PointerRoutingTest, DisabledOrInactiveHandlersAreSkipped) {
@@ -147,7 +147,7 @@ TEST_F(PointerRoutingTest, DisabledOrInactiveHandlersAreSkipped) {
     childRecorder->SetEnabled(false);
     pointer_.Tap({5, 5});
     Frame();
-    EXPECT_EQ(log_, (Log{"parent down 5,5", "parent up 5,5", "parent click"}));
+    EXPECT_EQ(log_, (Lines{"parent down 5,5", "parent up 5,5", "parent click"}));
 
     log_.clear();
     parent->SetActive(false);
@@ -168,7 +168,7 @@ TEST_F(PointerRoutingTest, AnElementDestroyedWhileHeldHearsNothingMore) {
     pointer_.Move({60, 60});
     pointer_.Release({60, 60});
     Frame();
-    EXPECT_EQ(log_, (Log{"a down 50,50"}));
+    EXPECT_EQ(log_, (Lines{"a down 50,50"}));
     EXPECT_TRUE(world_.input().PrimaryUpThisFrame());
 }
 

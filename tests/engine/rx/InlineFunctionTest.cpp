@@ -15,9 +15,9 @@ using Action = InlineFunction<void()>;
 
 // A callable of a chosen size that counts how often it is moved.
 template <std::size_t Size>
-struct Counted {
-    explicit Counted(int* moves) : moves(moves) {}
-    Counted(Counted&& other) noexcept : moves(other.moves) { ++*moves; }
+struct MoveCounted {
+    explicit MoveCounted(int* moves) : moves(moves) {}
+    MoveCounted(MoveCounted&& other) noexcept : moves(other.moves) { ++*moves; }
     void operator()() const {}
 
     int* moves;
@@ -65,13 +65,13 @@ TEST(InlineFunction, NothingToCallMakesAnEmptyOneThatThrowsWhenCalled) {
 TEST(InlineFunction, SmallCallablesLiveInPlaceAndLargeOnesOnTheHeap) {
     // Moving an in-place callable moves it; a heap one only changes hands.
     int smallMoves = 0;
-    Action small = Counted<16>(&smallMoves);
+    Action small = MoveCounted<16>(&smallMoves);
     const int smallBefore = smallMoves;
     Action smallMoved = std::move(small);
     EXPECT_EQ(smallMoves, smallBefore + 1);
 
     int largeMoves = 0;
-    Action large = Counted<256>(&largeMoves);
+    Action large = MoveCounted<256>(&largeMoves);
     const int largeBefore = largeMoves;
     Action largeMoved = std::move(large);
     EXPECT_EQ(largeMoves, largeBefore);

@@ -14,6 +14,7 @@
 
 #include "engine/store/SqliteStore.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -25,15 +26,8 @@ constexpr std::size_t kPage = 4096;
 constexpr std::size_t kWalFrame = 24 + kPage;
 constexpr int kFillers = 40;
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
+using Engine::ReadBytes;
+using Engine::WriteBytes;
 
 void Patch(const fs::path& path, std::size_t at, const std::string& bytes) {
     std::string all = ReadBytes(path);

@@ -3,7 +3,6 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -20,6 +19,7 @@
 #include "engine/store/StoreTransaction.h"
 #include "tests/engine/store/StoreChurn.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -27,15 +27,8 @@ using Engine::SqliteStore;
 
 namespace {
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
+using Engine::ReadBytes;
+using Engine::WriteBytes;
 
 std::string Garbage(const std::string& phrase) {
     std::string bytes;

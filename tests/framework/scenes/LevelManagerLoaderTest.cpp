@@ -15,7 +15,7 @@ using Zu::Managers::LevelManager;
 using Zu::Managers::LevelManagerLoader;
 using Zu::Managers::LevelTypes;
 
-constexpr const char* kFile = "data/level_manager.json";
+constexpr const char* kManagerFile = "data/level_manager.json";
 
 const std::string kScenes =
     R"(["Scenes/Levels/Level1.scene", "Scenes/Levels/Level2.scene", "Scenes/Levels/Level3.scene"])";
@@ -33,7 +33,7 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 }
 
 void ReadInto(LevelManager* levels, const std::string& text) {
-    LevelManagerLoader::Read(Zu::Data::ContentFile::Parse(text, kFile).Root(), levels);
+    LevelManagerLoader::Read(Zu::Data::ContentFile::Parse(text, kManagerFile).Root(), levels);
 }
 
 TEST(LevelManagerLoader, ReadsEveryAuthoredField) {
@@ -59,13 +59,13 @@ TEST(LevelManagerLoader, TheShippedSettingsLoad) {
     EXPECT_FALSE(levels.MainMenuScene.ScenePath().empty());
 }
 
-struct Broken {
+struct BrokenManager {
     const char* what;
     std::string text;
     std::string message;  // after "<file>: "
 };
 
-class BrokenLevelManager : public ::testing::TestWithParam<Broken> {};
+class BrokenLevelManager : public ::testing::TestWithParam<BrokenManager> {};
 
 TEST_P(BrokenLevelManager, FailsAndLeavesTheAssetAsItWas) {
     LevelManager levels;
@@ -74,7 +74,7 @@ TEST_P(BrokenLevelManager, FailsAndLeavesTheAssetAsItWas) {
         ReadInto(&levels, GetParam().text);
         ADD_FAILURE() << "no failure";
     } catch (const ContentError& error) {
-        EXPECT_EQ(std::string(error.what()), std::string(kFile) + ": " + GetParam().message);
+        EXPECT_EQ(std::string(error.what()), std::string(kManagerFile) + ": " + GetParam().message);
     }
     ASSERT_EQ(levels.scenes.size(), 1u);
     EXPECT_EQ(levels.scenes[0].ScenePath(), "Scenes/Kept.scene");
@@ -83,26 +83,26 @@ TEST_P(BrokenLevelManager, FailsAndLeavesTheAssetAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BrokenLevelManager,
     ::testing::Values(
-        Broken{"UnknownLevelType", Replaced(kValid, R"("Scene",)", R"("Scenes",)"),
+        BrokenManager{"UnknownLevelType", Replaced(kValid, R"("Scene",)", R"("Scenes",)"),
                "/levelType: expected one of None, Scene, Prefab"},
-        Broken{"LoopStartWithNoLoopLeft", Replaced(kValid, R"("loopStartIndex": 2)", R"("loopStartIndex": 3)"),
+        BrokenManager{"LoopStartWithNoLoopLeft", Replaced(kValid, R"("loopStartIndex": 2)", R"("loopStartIndex": 3)"),
                "/loopStartIndex: expected an integer from 0 to 2"},
-        Broken{"NegativeLoopStart", Replaced(kValid, R"("loopStartIndex": 2)", R"("loopStartIndex": -1)"),
+        BrokenManager{"NegativeLoopStart", Replaced(kValid, R"("loopStartIndex": 2)", R"("loopStartIndex": -1)"),
                "/loopStartIndex: expected an integer from 0 to 2"},
-        Broken{"NoLevelScenes", Replaced(kValid, kScenes, "[]"),
+        BrokenManager{"NoLevelScenes", Replaced(kValid, kScenes, "[]"),
                "/scenes: expected at least one level scene"},
-        Broken{"EmptyScenePath", Replaced(kValid, R"("Scenes/Levels/Level2.scene")", R"("")"),
+        BrokenManager{"EmptyScenePath", Replaced(kValid, R"("Scenes/Levels/Level2.scene")", R"("")"),
                "/scenes/1: expected a scene path, not an empty string"},
-        Broken{"ScenePathNotAString", Replaced(kValid, R"("Scenes/Levels/Level2.scene")", "2"),
+        BrokenManager{"ScenePathNotAString", Replaced(kValid, R"("Scenes/Levels/Level2.scene")", "2"),
                "/scenes/1: expected a string"},
-        Broken{"MissingMainMenu", Replaced(kValid, R"("MainMenuScene": "Scenes/MainMenuScene.scene",)", ""),
+        BrokenManager{"MissingMainMenu", Replaced(kValid, R"("MainMenuScene": "Scenes/MainMenuScene.scene",)", ""),
                "/MainMenuScene: expected a scene path (the member is missing)"},
-        Broken{"MissingShuffleFlag", Replaced(kValid, R"("isRandomAfterFinish": true,)", ""),
+        BrokenManager{"MissingShuffleFlag", Replaced(kValid, R"("isRandomAfterFinish": true,)", ""),
                "/isRandomAfterFinish: expected true or false (the member is missing)"},
-        Broken{"MisspeltMember", Replaced(kValid, R"("loopStartIndex")", R"("LoopStartIndex")"),
+        BrokenManager{"MisspeltMember", Replaced(kValid, R"("loopStartIndex")", R"("LoopStartIndex")"),
                "/LoopStartIndex: expected no such member (known: MainMenuScene, levelType, prefabLevelScene, "
                "managerScene, scenes, useManagerSceneLightingSettings, isRandomAfterFinish, loopStartIndex)"}),
-    [](const ::testing::TestParamInfo<Broken>& info) { return std::string(info.param.what); });
+    [](const ::testing::TestParamInfo<BrokenManager>& info) { return std::string(info.param.what); });
 
 TEST(LevelManagerLoader, OnlySceneLevelsNeedScenesToLoop) {
     LevelManager levels;

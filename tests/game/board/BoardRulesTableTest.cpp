@@ -10,6 +10,7 @@
 #include "board/Node.h"
 #include "engine/core/Transform.h"
 #include "tests/support/BoardPlayRig.h"
+#include "tests/support/TestBoards.h"
 
 namespace TwirlTests {
 namespace {
@@ -74,9 +75,6 @@ INSTANTIATE_TEST_SUITE_P(
                       GroupCase{"FiveBombs", {"XXXG", "XXOP", "OPYB", "YBTG"}, true},
                       GroupCase{"SixRockets", {"KKKG", "KKKP", "OPYB", "YBTG"}, true}),
     [](const ::testing::TestParamInfo<GroupCase>& info) { return std::string(info.param.name); });
-
-// One red L of four at the bottom left; nothing else has a neighbour alike.
-const std::vector<std::string> kRedL = {"RBTG", "RGOP", "RRYB", "YBTG"};
 
 float SwingOver(BoardPlayRig& rig, const Node& node, double seconds) {
     float swing = 0.0f;

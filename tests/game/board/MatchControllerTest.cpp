@@ -6,14 +6,12 @@
 #include "board/BoardMatchController.h"
 #include "board/Node.h"
 #include "tests/support/BoardPlayRig.h"
+#include "tests/support/TestBoards.h"
 
 namespace TwirlTests {
 namespace {
 
 using Zu::Managers::Events::EventTypes;
-
-// One red L of four at the bottom left; nothing else has a neighbour alike.
-const std::vector<std::string> kRedL = {"RBTG", "RGOP", "RRYB", "YBTG"};
 
 TEST(MatchController, ACheckMarksTheGroupAndTheNextCheckEndsThePulseOfAGroupThatIsGone) {
     BoardPlayRig rig(kRedL);

@@ -28,7 +28,7 @@ using Zu::Managers::Pool::PoolObject;
 constexpr int kAmount = 25;
 constexpr float kJumpTime = 0.5f;
 constexpr float kEndDelay = 0.4f;
-constexpr double kFrame = Engine::Harness::kFrameTime;
+constexpr double kHarnessFrame = Engine::Harness::kFrameTime;
 
 // The manager scene's menu and coin counter, a pool holding the three
 // effect objects as the game builds them, the drop manager and a camera
@@ -103,7 +103,7 @@ TEST_F(CurrencyFlyTest, APickUpPopsInAndLandsOnTheGroundNearItsStartTurnedOnlyAb
     Launch(false);
     Engine::Transform& pickUp = PickUp().transform();
     EXPECT_EQ(pickUp.localScale(), glm::vec3(0.0f));
-    rig.harness.RunFor(kJumpTime + 2 * kFrame);
+    rig.harness.RunFor(kJumpTime + 2 * kHarnessFrame);
 
     EXPECT_TRUE(PickUp().activeSelf());
     EXPECT_EQ(pickUp.localScale(), glm::vec3(1.0f));
@@ -119,25 +119,25 @@ TEST_F(CurrencyFlyTest, APickUpPopsInAndLandsOnTheGroundNearItsStartTurnedOnlyAb
 TEST_F(CurrencyFlyTest, WithoutFlyCurrencyItEndsInAPlusTextAtThreeQuartersScaleAndEarnsOnce) {
     Launch(false);
     const double launched = Now();
-    rig.harness.RunFor(kJumpTime + kEndDelay - 3 * kFrame);
+    rig.harness.RunFor(kJumpTime + kEndDelay - 3 * kHarnessFrame);
     EXPECT_FALSE(Text().activeSelf()) << "the text waits for the pick-up's timer";
 
     const double fired = StepUntil([&] { return Text().activeSelf(); });
-    EXPECT_NEAR(fired - launched, kJumpTime + kEndDelay, 2 * kFrame);
+    EXPECT_NEAR(fired - launched, kJumpTime + kEndDelay, 2 * kHarnessFrame);
     EXPECT_FALSE(PickUp().activeSelf()) << "the pick-up goes back to the pool when its timer fires";
     EXPECT_EQ(Find<CurrencyDropText>()->TargetText->text(), "+25");
     EXPECT_EQ(Text().transform().parent(), &Counter().transform());
     EXPECT_EQ(rig.Coins(), 0);
 
     const double earned = StepUntil([&] { return rig.Coins() != 0; });
-    EXPECT_NEAR(earned - fired, Zu::Managers::CurrencyDropManager::kTextPopTime, 2 * kFrame);
+    EXPECT_NEAR(earned - fired, Zu::Managers::CurrencyDropManager::kTextPopTime, 2 * kHarnessFrame);
     EXPECT_EQ(rig.Coins(), kAmount);
     const glm::vec3 popped = Text().transform().localScale();
     EXPECT_NEAR(popped.x, 0.75f, 1e-5f);
     EXPECT_NEAR(popped.y, 0.75f, 1e-5f);
 
     const double gone = StepUntil([&] { return !Text().activeSelf(); });
-    EXPECT_NEAR(gone - earned, 0.1 + 0.3, 2 * kFrame);
+    EXPECT_NEAR(gone - earned, 0.1 + 0.3, 2 * kHarnessFrame);
     EXPECT_EQ(Text().transform().localScale(), glm::vec3(0.0f));
     rig.harness.RunFor(1.0);
     EXPECT_EQ(rig.Coins(), kAmount) << "earned once";
@@ -157,7 +157,7 @@ TEST_F(CurrencyFlyTest, WithFlyCurrencyTheCoinsComeOnlyWhenTheIconReachesTheCoun
     EXPECT_EQ(rig.Coins(), 0) << "still flying";
     const glm::vec3 flying = Icon().transform().localPosition();
     const double earned = StepUntil([&] { return rig.Coins() != 0; });
-    EXPECT_NEAR(earned - fired, Zu::Managers::CurrencyDropManager::kFlyTime, 2 * kFrame);
+    EXPECT_NEAR(earned - fired, Zu::Managers::CurrencyDropManager::kFlyTime, 2 * kHarnessFrame);
     EXPECT_EQ(rig.Coins(), kAmount);
     EXPECT_FALSE(Icon().activeSelf());
     const glm::vec3 landed = Icon().transform().localPosition();

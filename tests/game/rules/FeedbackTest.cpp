@@ -16,13 +16,12 @@
 #include "rules/HapticControllerZu.h"
 #include "rules/IFeedbackPlayer.h"
 #include "tests/support/BoardLevel.h"
+#include "tests/support/FrameTime.h"
 
 namespace TwirlTests {
 namespace {
 
 using Zu::Managers::Events::EventTypes;
-
-constexpr double kFrame = 1.0 / 60.0;
 
 struct PlayTimes : IFeedbackPlayer {
     std::vector<double> times;

@@ -9,6 +9,7 @@
 #include "rules/LevelStartController.h"
 #include "tests/support/BoardLevel.h"
 #include "tests/support/EventRecorder.h"
+#include "tests/support/FrameTime.h"
 
 namespace TwirlTests {
 namespace {
@@ -56,8 +57,6 @@ public:
     LevelStartController* controller = nullptr;
     double start = 0.0;
 };
-
-constexpr double kFrame = 1.0 / 60.0;
 
 TEST(LevelStart, TheGoalShowsAtOnceTheButtonsOpenAfterASecondAndTheHudAfterThree) {
     LevelStartRig rig(false);

@@ -17,6 +17,8 @@
 #include "rules/Tutorial0.h"
 #include "rules/TutorialController.h"
 #include "tests/support/BoardPlayRig.h"
+#include "tests/support/FrameTime.h"
+#include "tests/support/TestBoards.h"
 #include "ui/panels/GamePanel.h"
 #include "ui/panels/MenuManager.h"
 
@@ -24,9 +26,6 @@ namespace TwirlTests {
 namespace {
 
 using Zu::Managers::Events::EventTypes;
-
-constexpr double kFrame = 1.0 / 60.0;
-const std::vector<std::string> kStillBoard{"RYBT", "BTRY", "RYBT", "BTRY"};
 
 // The first level's tutorial on a still board whose buttons start closed,
 // with the tutorial overlay on a game panel that the hub's menu manager

@@ -22,6 +22,8 @@
 #include "skills/RocketSkill.h"
 #include "tests/support/BoardPlayRig.h"
 #include "tests/support/EventRecorder.h"
+#include "tests/support/FrameTime.h"
+#include "tests/support/TestBoards.h"
 
 namespace TwirlTests {
 namespace {
@@ -29,9 +31,6 @@ namespace {
 using Zu::Managers::Events::CurrencyArgs;
 using Zu::Managers::Events::EventArgs;
 using Zu::Managers::Events::EventTypes;
-
-constexpr double kFrame = 1.0 / 60.0;
-const std::vector<std::string> kStillBoard{"RYBT", "BTRY", "RYBT", "BTRY"};
 
 // Coins earned through the bus: one entry per payment, its amount.
 class CoinProbe {

@@ -22,6 +22,7 @@
 #include "skills/SpecialSkillParent.h"
 #include "tests/support/BoardPlayRig.h"
 #include "tests/support/GameTexts.h"
+#include "tests/support/TestBoards.h"
 #include "ui/currency/CurrencyManager.h"
 
 namespace TwirlTests {
@@ -53,8 +54,6 @@ private:
         lines.push_back("armed " + std::to_string(static_cast<int>(dynamic_cast<PoolIDArgs&>(*args).value)));
     }
 };
-
-const std::vector<std::string> kStillBoard{"RYBT", "BTRY", "RYBT", "BTRY"};
 
 // A playable board with the skill bar on a canvas beside it: a bomb from
 // level 3 and a rocket from level 1, a coin table, and the bar initialised

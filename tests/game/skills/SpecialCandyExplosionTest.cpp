@@ -16,6 +16,7 @@
 #include "skills/Bullet.h"
 #include "skills/RocketSkill.h"
 #include "tests/game/skills/SkillRig.h"
+#include "tests/support/FrameTime.h"
 
 namespace TwirlTests {
 namespace {
@@ -24,7 +25,6 @@ using Zu::Managers::Events::EventArgs;
 using Zu::Managers::Events::EventTypes;
 using Zu::Managers::Events::FloatArgs;
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr double kPhysicsStep = 0.02;
 
 std::vector<double> Times(const EventRecorder& recorder, EventTypes type) {
@@ -34,7 +34,7 @@ std::vector<double> Times(const EventRecorder& recorder, EventTypes type) {
 }
 
 // Hold times of every SpecialCandyExplosion.
-struct HoldProbe {
+struct ExplosionHoldProbe {
     std::vector<float> holds;
     void Handle(EventArgs* args) {
         const auto* hold = dynamic_cast<FloatArgs*>(args);
@@ -185,8 +185,8 @@ TEST(SpecialCandyExplosion, EveryKindIsAnnouncedWithAHalfSecondHoldAndOnlyBombsA
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         SkillRig rig(board);
-        HoldProbe probe;
-        rig.level().bus().Register(EventTypes::SpecialCandyExplosion, {&probe, &HoldProbe::Handle}, false);
+        ExplosionHoldProbe probe;
+        rig.level().bus().Register(EventTypes::SpecialCandyExplosion, {&probe, &ExplosionHoldProbe::Handle}, false);
         rig.Start();
         const double t0 = rig.Now();
         rig.controller().ExplosionSpecialCandy(c.kind, &rig.NodeAt(1, 1));

@@ -12,7 +12,7 @@
 namespace TwirlTests {
 namespace {
 
-nlohmann::json ShippedLook() {
+nlohmann::json ShippedHudLook() {
     std::ifstream file(Zu::Data::AssetsFolder::Path() / HudLookLoader::kLookPath);
     std::stringstream text;
     text << file.rdbuf();
@@ -25,7 +25,7 @@ HudLook Read(const nlohmann::json& json) {
 }
 
 TEST(HudLookLoader, ReadsWhereTheShippedLookPlacesTheMessages) {
-    nlohmann::json json = ShippedLook();
+    nlohmann::json json = ShippedHudLook();
     json["placements"]["winGameInfoPanel"] = {{"anchor", {0.25, 1.0}}, {"position", {-40, -300.5}}};
     const HudLook look = Read(json);
     EXPECT_EQ(look.placements.winGameInfoPanel.anchor, glm::vec2(0.25f, 1.0f));
@@ -49,7 +49,7 @@ TEST(HudLookLoader, NamesThePlacementValueThatIsWrong) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
-        nlohmann::json json = ShippedLook();
+        nlohmann::json json = ShippedHudLook();
         const nlohmann::json::json_pointer at(c.change);
         if (c.value.is_null())
             json[at.parent_pointer()].erase(at.back());

@@ -24,7 +24,7 @@ using Zu::Managers::Menu::PlayMenuPanel;
 using Zu::Managers::Menu::TutorialPanel;
 
 // Inside the card's punch, away from the moments its swing passes rest.
-constexpr double kMidPunch = 0.07;
+constexpr double kMenuMidPunch = 0.07;
 
 // The main menu scene's level button and card next to the menu canvas, set
 // up by the scene's initialisation pass as the game does it.
@@ -63,7 +63,7 @@ TEST(MainMenuPanel, NamesTheStoredLevelOnTheButtonAndTheCardAndPlays) {
 
         menu.rig.Tap(*menu.root, "LevelButton");
         EXPECT_EQ(card.LevelText->text(), "LEVEL " + number);
-        menu.rig.harness.RunFor(kMidPunch);
+        menu.rig.harness.RunFor(kMenuMidPunch);
         EXPECT_NE(card.transform().localScale(), glm::vec3(1.0f)) << "the card bounces in";
         menu.rig.harness.RunFor(PlayMenuLevelInfoPanel::kPunchDuration + card.appearTime);
         EXPECT_TRUE(MenuRig::Shown(card));
@@ -80,7 +80,7 @@ TEST(MainMenuPanel, TheCardBouncesOutAsItFades) {
     card.Appear(nullptr);
     menu.rig.harness.RunFor(0.1);
     card.Disappear();  // completes the bounce in, then bounces out
-    menu.rig.harness.RunFor(kMidPunch);
+    menu.rig.harness.RunFor(kMenuMidPunch);
     EXPECT_NE(card.transform().localScale(), glm::vec3(1.0f));
     menu.rig.harness.RunFor(PlayMenuLevelInfoPanel::kPunchDuration + card.disappearTime);
     EXPECT_FALSE(card.gameObject().activeSelf());

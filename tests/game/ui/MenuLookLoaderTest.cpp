@@ -20,7 +20,7 @@ TEST(MenuLookLoader, ReadsTheShippedLook) {
     EXPECT_EQ(look.loadingBackgrounds.size(), 3u);
 }
 
-nlohmann::json ShippedLook() {
+nlohmann::json ShippedMenuLook() {
     std::ifstream file(Zu::Data::AssetsFolder::Path() / MenuLookLoader::kLookPath);
     std::stringstream text;
     text << file.rdbuf();
@@ -46,7 +46,7 @@ TEST(MenuLookLoader, NamesTheValueThatIsWrong) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
-        nlohmann::json json = ShippedLook();
+        nlohmann::json json = ShippedMenuLook();
         const nlohmann::json::json_pointer at(c.change);
         if (c.value.is_null())
             json[at.parent_pointer()].erase(at.back());

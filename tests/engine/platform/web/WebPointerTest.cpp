@@ -17,7 +17,7 @@ using namespace Engine;
 namespace {
 
 // Writes down what the pointer did on it.
-class Recorder : public Behaviour, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class WebRecorder : public Behaviour, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
 public:
     std::vector<std::string> heard;
     void OnPointerDown(const PointerEventData& d) override { Write("down", d.position); }
@@ -62,7 +62,7 @@ void Send(WebPointer& pointer, const PageEvent& e) {
 class PointerRig {
 public:
     PointerRig()
-        : recorder_(GameObject::Create("target")->AddComponent<Recorder>()), everywhere_(recorder_->gameObject()) {
+        : recorder_(GameObject::Create("target")->AddComponent<WebRecorder>()), everywhere_(recorder_->gameObject()) {
         harness_.world().input().SetPointerRaycaster(&everywhere_);
         pointer_.SetCanvas({0.0f, 0.0f}, {100.0f, 200.0f}, {200, 400});
     }
@@ -79,7 +79,7 @@ public:
 
 private:
     Harness harness_;
-    Recorder* recorder_;
+    WebRecorder* recorder_;
     Everywhere everywhere_;
     WebPointer pointer_{harness_.world().input()};
 };
