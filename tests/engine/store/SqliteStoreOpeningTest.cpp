@@ -1,7 +1,6 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -12,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/SqliteStoreOpening.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -21,10 +21,7 @@ using Engine::SqliteStoreOpening;
 
 namespace {
 
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
+using Engine::WriteBytes;
 
 class SqliteStoreOpeningTest : public ::testing::Test {
 protected:
