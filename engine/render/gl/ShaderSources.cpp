@@ -95,7 +95,8 @@ void main() {
         scene = texelFetch(u_scene, ivec2(gl_FragCoord.xy), 0);
         if (u_behind == 2 && scene.a == 1.0) discard;
     }
-    float noise = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) - 0.5;
+    // Interleaved gradient noise: well spread, and no sine to work out.
+    float noise = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715)))) - 0.5;
     vec4 color = mix(u_bottomColor, u_topColor, clamp(v_height, 0.0, 1.0));
     vec3 background = color.rgb + noise / 255.0;
     if (u_behind == 0) {
