@@ -19,6 +19,9 @@ constexpr const char* kColourNames[kColourCount] = {"RedCandy",   "YellowCandy",
 // The ring's tube, around a circle of kRingRadius; both of the candy's size.
 constexpr float kRingRadius = 0.32f;
 constexpr float kRingTube = 0.18f;
+// Steps round the ring and round its tube: smooth at the sizes drawn.
+constexpr int kRingSegments = 24;
+constexpr int kRingSides = 12;
 
 std::shared_ptr<Engine::Mesh> Extruded(const std::vector<glm::vec2>& outline, const BoardLook::CandyLook& look) {
     return CandyMeshes::LayFlat(Engine::MeshBuilder::Extrude(outline, look.depth, look.depth * 0.3f));
@@ -26,15 +29,17 @@ std::shared_ptr<Engine::Mesh> Extruded(const std::vector<glm::vec2>& outline, co
 
 }  // namespace
 
-CandyMeshes::Silhouette CandyMeshes::StandardCandySilhouette(CandyObjectType colour, float s) {
+CandyMeshes::Silhouette CandyMeshes::StandardCandySilhouette(CandyObjectType colour, float s, int curveSegments) {
+    const int rounder = curveSegments * 3 / 4;
     switch (colour) {
-        case CandyObjectType::RedCandy: return {Engine::Outline::Heart(s, s * 0.9f)};
+        case CandyObjectType::RedCandy: return {Engine::Outline::Heart(s, s * 0.9f, curveSegments)};
         case CandyObjectType::YellowCandy: return {Engine::Outline::Star(5, s * 1.1f, 0.5f)};
-        case CandyObjectType::BlueCandy: return {Engine::Outline::Drop(s * 0.8f, s)};
+        case CandyObjectType::BlueCandy: return {Engine::Outline::Drop(s * 0.8f, s, rounder)};
         case CandyObjectType::TurquoiseCandy: return {Engine::Outline::Diamond(s * 0.75f, s * 1.05f)};
         case CandyObjectType::GreenCandy: return {Engine::Outline::RegularPolygon(6, s)};
         case CandyObjectType::OrangeCandy:
-            return {Engine::Outline::Circle(2.0f * s * (kRingRadius + kRingTube)), 2.0f * s * (kRingRadius - kRingTube)};
+            return {Engine::Outline::Circle(2.0f * s * (kRingRadius + kRingTube), rounder),
+                    2.0f * s * (kRingRadius - kRingTube)};
         case CandyObjectType::PurpleCandy: return {Engine::Outline::RegularPolygon(3, s * 1.1f)};
         default: return {};
     }
@@ -43,8 +48,9 @@ CandyMeshes::Silhouette CandyMeshes::StandardCandySilhouette(CandyObjectType col
 std::shared_ptr<Engine::Mesh> CandyMeshes::StandardCandyMesh(CandyObjectType colour, const BoardLook::CandyLook& look) {
     const float s = look.size;
     // A ring lies flat already: it is turned about +y.
-    if (colour == CandyObjectType::OrangeCandy) return Engine::MeshBuilder::Torus(s * kRingRadius, s * kRingTube);
-    const Silhouette silhouette = StandardCandySilhouette(colour, s);
+    if (colour == CandyObjectType::OrangeCandy)
+        return Engine::MeshBuilder::Torus(s * kRingRadius, s * kRingTube, kRingSegments, kRingSides);
+    const Silhouette silhouette = StandardCandySilhouette(colour, s, kMeshCurveSegments);
     if (silhouette.outline.empty()) return Engine::MeshBuilder::Sphere(s * 0.5f);
     return Extruded(silhouette.outline, look);
 }

@@ -25,8 +25,16 @@ public:
         std::vector<glm::vec2> outline;
         float holeDiameter = 0.0f;
     };
-    // Empty for a kind that is not a standard colour.
-    static Silhouette StandardCandySilhouette(CandyObjectType colour, float size);
+    // Empty for a kind that is not a standard colour. curveSegments is how
+    // many points go round the heart (the drop and the ring take three
+    // quarters of them): the HUD's pictures are drawn from the fine default,
+    // the meshes from kMeshCurveSegments.
+    static Silhouette StandardCandySilhouette(CandyObjectType colour, float size, int curveSegments = 64);
+    // A candy is drawn some 40 to 90 pixels across: at this many points its
+    // curves stay within a pixel's fraction of the true ones, and every
+    // triangle fewer is setup and a block of shading the software
+    // rasteriser does not do.
+    static constexpr int kMeshCurveSegments = 32;
     static std::shared_ptr<Engine::Mesh> StandardCandyMesh(CandyObjectType colour, const BoardLook::CandyLook& look);
     static std::vector<std::shared_ptr<Engine::Mesh>> StandardCandyMeshes(const BoardLook::CandyLook& look);
     static std::vector<std::shared_ptr<Engine::Material>> StandardCandyMaterials(const BoardLook::CandyLook& look);

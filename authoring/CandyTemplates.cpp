@@ -21,6 +21,10 @@ namespace {
 using Engine::GameObject;
 using Engine::MeshBuilder;
 
+// The task boxes' rounded edges are a few pixels wide at the sizes drawn:
+// two steps look as round as more, for a quarter of the triangles.
+constexpr int kBoxEdgeSteps = 2;
+
 // The settings every pooled candy shares; the visual child is the punch target.
 GameObject& SetUpCandy(GameObject& root, BaseCandyObject& candy, const BoardLook::CandyLook& look) {
     root.AddComponent<Zu::Managers::Pool::PoolElement>();
@@ -122,7 +126,7 @@ Engine::Template CandyTemplates::RocketCandy(const BoardLook& look) {
 
 Engine::Template CandyTemplates::BoxOneSpecialTaskCandy(const BoardLook& look) {
     const float s = look.candy.size;
-    auto box = MeshBuilder::RoundedBox(glm::vec3(s, s * 0.7f, s), s * 0.08f);
+    auto box = MeshBuilder::RoundedBox(glm::vec3(s, s * 0.7f, s), s * 0.08f, kBoxEdgeSteps);
     auto ribbon = MeshBuilder::Box(glm::vec3(s * 1.02f, s * 0.72f, s * 0.2f));
     return {"BoxOneSpecialTaskCandy", [look, box, ribbon](GameObject& root) {
                 GameObject* visual = nullptr;
@@ -135,9 +139,9 @@ Engine::Template CandyTemplates::BoxOneSpecialTaskCandy(const BoardLook& look) {
 
 Engine::Template CandyTemplates::BoxDoubleSpecialTaskCandy(const BoardLook& look) {
     const float s = look.candy.size;
-    auto crate = MeshBuilder::RoundedBox(glm::vec3(s * 1.1f, s * 0.8f, s * 1.1f), s * 0.06f);
-    auto box = MeshBuilder::RoundedBox(glm::vec3(s * 0.85f, s * 0.6f, s * 0.85f), s * 0.08f);
-    auto lid = MeshBuilder::RoundedBox(glm::vec3(s * 0.9f, s * 0.12f, s * 0.9f), s * 0.04f);
+    auto crate = MeshBuilder::RoundedBox(glm::vec3(s * 1.1f, s * 0.8f, s * 1.1f), s * 0.06f, kBoxEdgeSteps);
+    auto box = MeshBuilder::RoundedBox(glm::vec3(s * 0.85f, s * 0.6f, s * 0.85f), s * 0.08f, kBoxEdgeSteps);
+    auto lid = MeshBuilder::RoundedBox(glm::vec3(s * 0.9f, s * 0.12f, s * 0.9f), s * 0.04f, kBoxEdgeSteps);
     return {"BoxDoubleSpecialTaskCandy", [look, crate, box, lid, s](GameObject& root) {
                 GameObject* visual = nullptr;
                 SpecialTaskCandyObject& candy =
