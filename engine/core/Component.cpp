@@ -18,7 +18,9 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabledSelf(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (owner_) Refresh();
+    if (!owner_) return;
+    if (kinds_ & (ComponentKind::Canvas | ComponentKind::LayoutGroup)) owner_->world_.LayoutChanged();
+    Refresh();
 }
 
 void Component::Refresh() {

@@ -42,8 +42,20 @@ void GameObject::UpdateActiveInHierarchy() {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    // An interface element, or anything inside one, comes or goes in a layout.
+    for (const Transform* t = &transform_; t; t = t->parent())
+        if (t->gameObject().HasKind(ComponentKind::RectTransform)) {
+            world_.LayoutChanged();
+            break;
+        }
     UpdateActiveInHierarchy();
     world_.RequestRefresh(*this);
+}
+
+bool GameObject::HasKind(std::uint32_t kind) const {
+    for (const auto& c : components_)
+        if (!c->IsDestroyed() && (c->kinds() & kind)) return true;
+    return false;
 }
 
 Scene* GameObject::scene() const {

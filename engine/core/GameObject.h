@@ -50,6 +50,7 @@ public:
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
     Scene* scene() const;
+    World& world() const { return world_; }
     std::weak_ptr<LifeToken> LifeOf() const { return life_; }
 
     template <typename T, typename... Args>
@@ -105,6 +106,8 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Whether a live component's kinds() include the ComponentKind bit.
+    bool HasKind(std::uint32_t kind) const;
 
     // Visits live components in hierarchy order while visit returns true.
     // Without includeInactive, inactive objects and their subtrees are skipped.

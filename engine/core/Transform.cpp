@@ -6,6 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/ComponentKind.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -57,15 +58,21 @@ bool Assign(T& stored, const T& value) {
 }  // namespace
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
-    if (Assign(localPosition_, p)) Invalidate();
+    if (Assign(localPosition_, p)) Changed();
 }
 
 void Transform::SetLocalRotation(const glm::quat& r) {
-    if (Assign(localRotation_, r)) Invalidate();
+    if (Assign(localRotation_, r)) Changed();
 }
 
 void Transform::SetLocalScale(const glm::vec3& s) {
-    if (Assign(localScale_, s)) Invalidate();
+    if (Assign(localScale_, s)) Changed();
+}
+
+void Transform::Changed() {
+    Invalidate();
+    // Only an interface element's own placement feeds a layout.
+    if (owner_.HasKind(ComponentKind::RectTransform)) owner_.world_.LayoutChanged();
 }
 
 glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRotation_); }

@@ -82,6 +82,8 @@ private:
     friend class GameObject;
     friend class World;
 
+    // The local placement changed.
+    void Changed();
     // Marks this transform's and its subtree's world placement as to be
     // worked out again.
     void Invalidate();

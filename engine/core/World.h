@@ -102,6 +102,13 @@ public:
     // ones included, destroyed ones not: a walk over the scenes kept from
     // frame to frame and made again only when hierarchyVersion() moved on.
     const std::vector<Component*>& ComponentsOfKind(std::uint32_t kind);
+    // Changes whenever something an interface layout reads may have changed:
+    // the hierarchy, the local placement of an object with a RectTransform,
+    // the active flag of one or of an object below one, a canvas or layout
+    // group switched on or off, or a layout setting (the interface's setters
+    // call LayoutChanged). The screen's size is not in it.
+    std::uint64_t layoutVersion() const { return layoutVersion_; }
+    void LayoutChanged() { ++layoutVersion_; }
 
     // Calls call(component) for every live component of object's subtree in
     // hierarchy order, inactive ones included. The list is taken first, so
@@ -144,7 +151,10 @@ private:
     template <typename Call>
     void ForEachRunning(const ComponentList& list, Call&& call);
     void Unlist(Component& component);
-    void HierarchyChanged() { ++hierarchyVersion_; }
+    void HierarchyChanged() {
+        ++hierarchyVersion_;
+        ++layoutVersion_;
+    }
 
     WorldOptions options_;
     World* previous_ = nullptr;
@@ -176,6 +186,7 @@ private:
     int constructionDepth_ = 0;
     std::uint64_t nextSerial_ = 0;
     std::uint64_t hierarchyVersion_ = 0;
+    std::uint64_t layoutVersion_ = 0;
     struct KindList {
         std::uint64_t version = ~std::uint64_t{0};
         std::vector<Component*> items;

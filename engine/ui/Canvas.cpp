@@ -118,9 +118,18 @@ private:
 
 void Canvas::SetReferenceResolution(const glm::vec2& resolution) {
     referenceResolution_ = glm::max(resolution, glm::vec2(1.0f));
+    gameObject().world().LayoutChanged();
 }
 
-void Canvas::SetMatchWidthOrHeight(float match) { match_ = std::clamp(match, 0.0f, 1.0f); }
+void Canvas::SetMatchWidthOrHeight(float match) {
+    match_ = std::clamp(match, 0.0f, 1.0f);
+    gameObject().world().LayoutChanged();
+}
+
+void Canvas::SetScaleMode(ScaleMode mode) {
+    scaleMode_ = mode;
+    gameObject().world().LayoutChanged();
+}
 
 float Canvas::scaleFactor() const {
     const glm::vec2 screen = ScreenSize();
@@ -153,6 +162,8 @@ void Canvas::Fit() {
 }
 
 void Canvas::Walk(UiNodeVisitor& visitor) {
+    // Taken before: a walk that changes something is followed by another.
+    const std::uint64_t version = gameObject().world().layoutVersion();
     Fit();
     UiNode root;
     root.object = &gameObject();
@@ -163,6 +174,26 @@ void Canvas::Walk(UiNodeVisitor& visitor) {
     visitor.Visit(root);
     WalkChildren(root, visitor);
     visitor.Leave(root);
+    laidOutVersion_ = version;
+    laidOutScreen_ = {Screen::width(), Screen::height()};
+    laidOutParent_ = ParentPlacement();
+}
+
+// Fit reads the parent's world placement.
+std::uint32_t Canvas::ParentPlacement() const {
+    const Transform* parent = transform().parent();
+    return parent ? parent->placementVersion() : 0;
+}
+
+bool Canvas::LaidOut() const {
+    return laidOutVersion_ == gameObject().world().layoutVersion() &&
+           laidOutScreen_ == glm::ivec2(Screen::width(), Screen::height()) && laidOutParent_ == ParentPlacement();
+}
+
+void Canvas::LayOut() {
+    if (LaidOut()) return;
+    LayoutOnly layout;
+    Walk(layout);
 }
 
 void Canvas::WalkChildren(const UiNode& parent, UiNodeVisitor& visitor) {
@@ -227,9 +258,6 @@ void Canvas::OnEnable() {
     World::Current().input().SetPointerRaycaster(&UiRaycaster::Instance());
 }
 
-void Canvas::LateUpdate() {
-    LayoutOnly layout;
-    Walk(layout);
-}
+void Canvas::LateUpdate() { LayOut(); }
 
 }  // namespace Engine::UI

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -44,7 +45,7 @@ public:
     void SetMatchWidthOrHeight(float match);
     enum class ScaleMode { MatchWidthOrHeight, Expand };
     ScaleMode scaleMode() const { return scaleMode_; }
-    void SetScaleMode(ScaleMode mode) { scaleMode_ = mode; }
+    void SetScaleMode(ScaleMode mode);
 
     // Screen pixels per canvas unit, from the current Screen size.
     float scaleFactor() const;
@@ -56,6 +57,11 @@ public:
 
     // Lays the subtree out and calls the visitor for each active object.
     void Walk(UiNodeVisitor& visitor);
+    // Lays the subtree out unless neither the last walk nor anything since
+    // changed what it reads (World::layoutVersion, the screen's size, the
+    // parent's placement): the same walk over the same state would change
+    // nothing.
+    void LayOut();
     // Lays out and fills the draw list for this frame.
     const DrawList& BuildDrawList();
     const DrawList& drawList() const { return drawList_; }
@@ -72,12 +78,18 @@ public:
 private:
     void Fit();
     void WalkChildren(const UiNode& parent, UiNodeVisitor& visitor);
+    bool LaidOut() const;
+    std::uint32_t ParentPlacement() const;
 
     int sortingOrder_ = 0;
     glm::vec2 referenceResolution_{1080.0f, 1920.0f};
     float match_ = 0.0f;
     ScaleMode scaleMode_ = ScaleMode::MatchWidthOrHeight;
     DrawList drawList_;
+    // The layout version and screen size the last walk started from.
+    std::uint64_t laidOutVersion_ = ~std::uint64_t{0};
+    glm::ivec2 laidOutScreen_{-1};
+    std::uint32_t laidOutParent_ = 0;
 };
 
 }  // namespace Engine::UI

@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine::UI {
@@ -26,6 +27,26 @@ void PlaceAt(RectTransform& child, const glm::vec2& corner, const Rect& parentRe
 }
 
 }  // namespace
+
+void LayoutGroup::SetAxis(Axis axis) {
+    axis_ = axis;
+    gameObject().world().LayoutChanged();
+}
+
+void LayoutGroup::SetSpacing(float spacing) {
+    spacing_ = spacing;
+    gameObject().world().LayoutChanged();
+}
+
+void LayoutGroup::SetPadding(const Padding& padding) {
+    padding_ = padding;
+    gameObject().world().LayoutChanged();
+}
+
+void LayoutGroup::SetChildAlignment(TextAnchor alignment) {
+    alignment_ = alignment;
+    gameObject().world().LayoutChanged();
+}
 
 void LayoutGroup::Arrange(const Rect& rect) {
     const int main = axis_ == Axis::Horizontal ? 0 : 1;

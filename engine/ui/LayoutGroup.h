@@ -27,13 +27,13 @@ public:
     };
 
     Axis axis() const { return axis_; }
-    void SetAxis(Axis axis) { axis_ = axis; }
+    void SetAxis(Axis axis);
     float spacing() const { return spacing_; }
-    void SetSpacing(float spacing) { spacing_ = spacing; }
+    void SetSpacing(float spacing);
     const Padding& padding() const { return padding_; }
-    void SetPadding(const Padding& padding) { padding_ = padding; }
+    void SetPadding(const Padding& padding);
     TextAnchor childAlignment() const { return alignment_; }
-    void SetChildAlignment(TextAnchor alignment) { alignment_ = alignment; }
+    void SetChildAlignment(TextAnchor alignment);
 
     // Positions the children inside `rect`, the element's own local rectangle.
     void Arrange(const Rect& rect);

@@ -1,8 +1,12 @@
 #include "engine/ui/RectTransform.h"
 
+#include <cstring>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 
 namespace Engine::UI {
@@ -16,6 +20,8 @@ glm::mat4 LocalMatrix(const Transform& t, const glm::vec2& xy) {
     return glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(t.localRotation()) *
            glm::scale(glm::mat4(1.0f), t.localScale());
 }
+
+bool SameBits(const glm::vec2& a, const glm::vec2& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 Rect Bounds(const glm::vec3 (&corners)[4]) {
     glm::vec2 lo(corners[0]);
@@ -50,8 +56,14 @@ Rect RectTransform::RectIn(const Rect& parentRect) const {
 }
 
 Rect RectTransform::rect() const {
-    if (const auto* canvas = gameObject().GetComponent<Canvas>()) return canvas->localRect();
-    return RectIn(ParentRect());
+    const World& world = gameObject().world();
+    const glm::ivec2 screen(Screen::width(), Screen::height());
+    if (rectVersion_ == world.layoutVersion() && rectScreen_ == screen) return rect_;
+    const auto* canvas = gameObject().GetComponent<Canvas>();
+    rect_ = canvas ? canvas->localRect() : RectIn(ParentRect());
+    rectVersion_ = world.layoutVersion();
+    rectScreen_ = screen;
+    return rect_;
 }
 
 glm::vec2 RectTransform::AnchorReference(const Rect& parentRect) const {
@@ -78,14 +90,17 @@ void RectTransform::Adopt() {
 }
 
 void RectTransform::Place(const Rect& parentRect) {
-    anchoredPosition_ = AnchoredPositionIn(parentRect);
-    const glm::vec2 local = AnchorReference(parentRect) + anchoredPosition_;
+    const glm::vec2 anchored = AnchoredPositionIn(parentRect);
+    const glm::vec2 local = AnchorReference(parentRect) + anchored;
+    if (!SameBits(anchored, anchoredPosition_) || !SameBits(local, placedLocal_)) gameObject().world().LayoutChanged();
+    anchoredPosition_ = anchored;
     const glm::vec3& current = transform().localPosition();
     transform().SetLocalPosition({local.x, local.y, current.z});
     placedLocal_ = local;
 }
 
 void RectTransform::Relayout() {
+    gameObject().world().LayoutChanged();
     if (!gameObject().GetComponent<Canvas>()) Place(ParentRect());
 }
 

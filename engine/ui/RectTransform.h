@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -28,8 +30,9 @@ namespace Engine::UI {
 // (a move tween, SetParent keeping the world position, Instantiate at a
 // point) is taken over as the new anchored position at the next layout or
 // setter call. Setters lay the element out at once; a parent's change of size
-// reaches its children at the next canvas layout (every LateUpdate, before
-// drawing and before each pointer ray cast, or Canvas::ForceUpdateCanvases).
+// reaches its children at the next canvas layout (the LateUpdate after a
+// change, before drawing and before each pointer ray cast, or
+// Canvas::ForceUpdateCanvases).
 //
 // The parent rectangle is the parent object's RectTransform, a canvas's
 // screen-filling rectangle, or, under a plain object, an empty rectangle at
@@ -59,7 +62,8 @@ public:
     void SetOffsetMin(const glm::vec2& offset);
     void SetOffsetMax(const glm::vec2& offset);
 
-    // In the element's own local space, the pivot at the origin.
+    // In the element's own local space, the pivot at the origin. Kept until
+    // World::layoutVersion or the screen's size changes.
     Rect rect() const;
     // In canvas units, the origin at the canvas's bottom-left corner (bounds
     // of the corners when rotated).
@@ -96,6 +100,9 @@ private:
     glm::vec2 anchoredPosition_{0.0f};
     // The local x, y the layout last wrote; a Transform starts at the origin.
     glm::vec2 placedLocal_{0.0f};
+    mutable Rect rect_;
+    mutable std::uint64_t rectVersion_ = ~std::uint64_t{0};
+    mutable glm::ivec2 rectScreen_{-1};
 };
 
 }  // namespace Engine::UI
