@@ -35,9 +35,10 @@ void GameBoot::RegisterScenes(Engine::World& world, std::shared_ptr<GameContent>
         scenes.RegisterScene(paths[i].ScenePath(), [content, i, name](Engine::Scene& scene) {
             const LevelFile& level = content->levels[i];
             LevelSceneBuilder::Build(*content, level, name.c_str());
-            // A merging candy leaves its node for the scene's root: room for every node's at once.
+            // A merging candy leaves its node for the scene's root, and a new
+            // one may leave before the last has closed: room for two per node.
             scene.ReserveRoots(scene.GetRootGameObjects().size() +
-                               static_cast<std::size_t>(level.LineMaxCount * level.ColumnMaxCount));
+                               2 * static_cast<std::size_t>(level.LineMaxCount * level.ColumnMaxCount));
         });
     }
 }

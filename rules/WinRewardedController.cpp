@@ -44,6 +44,14 @@ void WinRewardedController::Initialize() {
     Bus().Register(EventTypes::WinGameAndRewardedStart,
                    EventHandler(this, &WinRewardedController::WinGameAndRewardedStart), false);
     Bus().Register(EventTypes::LevelLoaded, EventHandler(this, &WinRewardedController::LevelLoaded), false);
+    Bus().Register(EventTypes::LevelStart, EventHandler(this, &WinRewardedController::LevelStart), false);
+}
+
+// Every node may hold a bomb or rocket when the level is won.
+void WinRewardedController::LevelStart(Zu::Managers::Events::EventArgs*) {
+    const GameClassesReferences* level = GameClassesReferences::Instance();
+    if (const Board* board = level ? level->Board : nullptr)
+        explosionNodes.reserve(static_cast<std::size_t>(board->LineMaxCount * board->ColumnMaxCount));
 }
 
 void WinRewardedController::LevelLoaded(Zu::Managers::Events::EventArgs*) {

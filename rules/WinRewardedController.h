@@ -38,9 +38,11 @@ public:
     static constexpr double kSuccessDelay = 1.5;
     static constexpr float kWinInfoPanelTime = 2.0f;
 
-    // Registers WinGameAndRewardedStart and LevelLoaded for the whole run.
+    // Registers WinGameAndRewardedStart, LevelLoaded and LevelStart for the
+    // whole run.
     void Initialize() override;
     void LevelLoaded(Zu::Managers::Events::EventArgs* args);
+    void LevelStart(Zu::Managers::Events::EventArgs* args);
     void WinGameAndRewardedStart(Zu::Managers::Events::EventArgs* args);
     // Waits firstDelay, then for a still board, then runs completedAction.
     void WaitExplosionStart(float firstDelay, std::function<void()> completedAction);

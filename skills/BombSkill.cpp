@@ -1,5 +1,6 @@
 #include "skills/BombSkill.h"
 
+#include <cstddef>
 #include <vector>
 
 #include "board/Board.h"
@@ -14,9 +15,16 @@
 
 namespace {
 
-// What one blast finds, kept between blasts so that a blast allocates only
-// when it finds more than any before it.
+// More nodes than the largest board holds (12 x 12).
+constexpr std::size_t kNodesInABlast = 160;
+
+// What one blast finds, kept between blasts with room for a whole board, so
+// that only the first blast of a thread allocates.
 struct BlastBuffers {
+    BlastBuffers() {
+        found.reserve(kNodesInABlast);
+        hits.reserve(kNodesInABlast);
+    }
     std::vector<Engine::Collider*> found;
     // Damage can disable colliders (a candy's end), so they are held weakly.
     std::vector<Engine::Ref<Engine::Collider>> hits;

@@ -1,6 +1,7 @@
 #include "bench/support/GameSession.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/store/PlayerStore.h"
+#include "engine/store/SqliteStore.h"
 #include "framework/events/EventManager.h"
 
 using Zu::Managers::Events::EventManager;
@@ -66,6 +68,12 @@ GameSession::GameSession(const Options& options)
     : content_(LoadContent(options.endlessCount)),
       world_(Engine::WorldOptions{options.seed}),
       recordScript_(options.recordScript) {
+    if (!options.storeFile.empty()) {
+        std::string error;
+        std::unique_ptr<Engine::SqliteStore> store = Engine::SqliteStore::Open(options.storeFile, &error);
+        if (!store) throw std::runtime_error(error);
+        world_.SetStore(std::move(store));
+    }
     EventManager::SetRaiseObserver(
         [this](EventTypes type, Zu::Managers::Events::EventArgs*) { Count(type); });
     const int level = options.boardSide > 0 ? FirstLevelOfSide(*content_, options.boardSide, options.level)

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,9 @@ public:
         bool recordScript = false;
         // Coins in the store at the start, to buy skills with.
         int coins = 0;
+        // When set, the game's own SQLite store in this file (made if
+        // missing) instead of the in-memory one.
+        std::filesystem::path storeFile;
     };
 
     explicit GameSession(const Options& options);

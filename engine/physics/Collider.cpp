@@ -37,6 +37,11 @@ void Collider::OnDisable() {
     if (physics_) physics_->Remove(*this);
 }
 
+void Collider::SetIsTrigger(bool trigger) {
+    isTrigger_ = trigger;
+    if (trigger) listeners_.reserve(kTriggerListeners);
+}
+
 Collider::ListenerId Collider::AddTriggerEnterListener(TriggerCallback callback) {
     const ListenerId id = nextListenerId_++;
     listeners_.push_back({id, std::move(callback)});

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -45,7 +46,9 @@ public:
     ~Collider() override;
 
     bool isTrigger() const { return isTrigger_; }
-    void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
+    // A trigger makes room for its listeners at once, so the first one
+    // (a pooled bullet's first shot) allocates nothing in play.
+    void SetIsTrigger(bool trigger);
     // Offset of the shape in the object's local space.
     const glm::vec3& center() const { return center_; }
     void SetCenter(const glm::vec3& center) { center_ = center; }
@@ -91,6 +94,8 @@ private:
     void NotifyTriggerEnter(Collider& other);
     // Puts a callback back in its slot after it ran, if it is still listed.
     void Restore(ListenerId id, TriggerCallback& callback);
+
+    static constexpr std::size_t kTriggerListeners = 4;
 
     bool isTrigger_ = false;
     glm::vec3 center_{0.0f};

@@ -21,13 +21,17 @@ float DistanceSq(const glm::vec3& a, const glm::vec3& b) {
 // Room for the contacts and overlap results a small game has at once, made
 // with the world so that play does not grow the lists.
 constexpr std::size_t kContactsAtOnce = 64;
+// More colliders than the largest board with its pooled candies, effects
+// and bullets has active at once.
+constexpr std::size_t kCollidersAtOnce = 1024;
 }  // namespace
 
 Physics::Physics() {
     touching_.reserve(kContactsAtOnce);
     nextTouching_.reserve(kContactsAtOnce);
     entries_.reserve(kContactsAtOnce);
-    found_.reserve(kContactsAtOnce);
+    colliders_.reserve(kCollidersAtOnce);
+    found_.reserve(kCollidersAtOnce);
 }
 
 Physics::~Physics() {
@@ -40,6 +44,8 @@ void Physics::Add(Collider& collider) {
     collider.physicsId_ = nextId_++;
     collider.hasSweepOrigin_ = false;
     colliders_.push_back(&collider);
+    // An overlap finds at most every collider: its list grows with theirs.
+    if (found_.capacity() < colliders_.capacity()) found_.reserve(colliders_.capacity());
 }
 
 void Physics::Remove(Collider& collider) {

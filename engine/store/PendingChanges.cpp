@@ -4,12 +4,26 @@
 
 namespace Engine {
 
+PendingChanges::PendingChanges() {
+    spare_.reserve(kSpares);
+    for (std::size_t i = 0; i < kSpares; ++i) {
+        changes_.try_emplace(std::string());
+        spare_.push_back(changes_.extract(changes_.begin()));
+    }
+}
+
 std::optional<StoreValue>& PendingChanges::Entry(std::string_view key) {
     auto it = changes_.find(key);
     if (it != changes_.end()) return it->second;
-    if (spare_.empty()) return changes_.try_emplace(std::string(key)).first->second;
-    Changes::node_type node = std::move(spare_.back());
-    spare_.pop_back();
+    Changes::node_type node;
+    if (auto before = written_.find(key); before != written_.end()) {
+        node = written_.extract(before);
+    } else if (!spare_.empty()) {
+        node = std::move(spare_.back());
+        spare_.pop_back();
+    } else {
+        return changes_.try_emplace(std::string(key)).first->second;
+    }
     node.key().assign(key);
     return changes_.insert(std::move(node)).position->second;
 }
@@ -30,20 +44,19 @@ void PendingChanges::SetString(std::string_view key, std::string_view text) {
 void PendingChanges::Delete(std::string_view key) { Entry(key) = std::nullopt; }
 
 void PendingChanges::DeleteAll() {
-    SpareAll();
+    KeepWritten();
     clearsAll_ = true;
 }
 
 void PendingChanges::clear() {
-    SpareAll();
+    KeepWritten();
     clearsAll_ = false;
 }
 
-void PendingChanges::SpareAll() {
-    if (spare_.capacity() < kMaxSpares) spare_.reserve(kMaxSpares);
+void PendingChanges::KeepWritten() {
     while (!changes_.empty()) {
         Changes::node_type node = changes_.extract(changes_.begin());
-        if (spare_.size() < kMaxSpares) spare_.push_back(std::move(node));
+        if (written_.size() < kMaxWritten) written_.insert(std::move(node));
     }
 }
 

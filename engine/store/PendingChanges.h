@@ -14,10 +14,13 @@ namespace Engine {
 // The changes a store has made in memory but not yet written: those of an
 // open group, and those whose write failed. A later change of a key replaces
 // the earlier one, so applying them in any order gives the same state.
-// Entries written out are kept as spares for the next changes, so steady
-// writing allocates nothing.
+// Entries written out are kept, by key and with the room of their values,
+// for the next changes, and new keys take entries made up front, so the
+// writes of play allocate nothing.
 class PendingChanges {
 public:
+    PendingChanges();
+
     // A key's new value, or nothing when the key is deleted.
     using Changes = std::map<std::string, std::optional<StoreValue>, std::less<>>;
 
@@ -37,12 +40,19 @@ public:
     void clear();
 
 private:
-    static constexpr std::size_t kMaxSpares = 64;
+    // More keys than the game writes in a session (its settings, progress,
+    // coins, each level's stars, the skills).
+    static constexpr std::size_t kSpares = 64;
+    static constexpr std::size_t kMaxWritten = 2 * kSpares;
 
     std::optional<StoreValue>& Entry(std::string_view key);
-    void SpareAll();
+    // The written entries, by key, for the next changes.
+    void KeepWritten();
 
     Changes changes_;
+    // Entries written before, kept with the room of their values: a key
+    // written again takes its own back. A new key takes a spare.
+    Changes written_;
     std::vector<Changes::node_type> spare_;
     bool clearsAll_ = false;
 };

@@ -18,7 +18,11 @@ public:
             free_.pop_back();
             return index;
         }
-        if (size_ % kBlockSize == 0) blocks_.push_back(std::make_unique<T[]>(kBlockSize));
+        if (size_ % kBlockSize == 0) {
+            blocks_.push_back(std::make_unique<T[]>(kBlockSize));
+            // Room for every slot to come back, so releasing never allocates.
+            free_.reserve(blocks_.size() * kBlockSize);
+        }
         return size_++;
     }
 
@@ -31,6 +35,8 @@ public:
     const T& operator[](std::uint32_t index) const { return blocks_[index / kBlockSize][index % kBlockSize]; }
     // Slots ever made, free ones included.
     std::uint32_t size() const { return size_; }
+    // Slots the blocks made so far hold.
+    std::size_t capacity() const { return blocks_.size() * kBlockSize; }
 
 private:
     std::vector<std::unique_ptr<T[]>> blocks_;

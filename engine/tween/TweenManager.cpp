@@ -91,6 +91,8 @@ Tween TweenManager::Create(TweenKind kind, const glm::vec4& end, float duration,
     slot.param0 = param0;
     slot.param1 = param1;
     slot.created = Now(slot);
+    // Room for every slot at once, made with the slots' own block.
+    if (order_.capacity() < slots_.capacity()) order_.reserve(slots_.capacity());
     order_.push_back(index);
     ++activeCount_;
     return Tween(index, slot.serial);
