@@ -6,6 +6,7 @@
 #include "engine/audio/AudioRenderer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/CaptureAudioBackend.h"
+#include "engine/audio/MixerControls.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "tests/engine/audio/AudioTestSignals.h"
@@ -208,6 +209,19 @@ TEST_F(AudioSourceTest, LoudSumIsClippedToFullScale) {
     for (int i = 0; i < 4; ++i) source->PlayOneShot(Constant(0.5f, 100));
     capture.Render(10);
     EXPECT_EQ(capture.Left(5), 1.0f);
+}
+
+// Clips come and go through a fixed set of slots: many more clips than
+// there are slots, one after another, all play.
+TEST_F(AudioSourceTest, FarMoreClipsThanSlotsOneAfterAnotherAllPlay) {
+    constexpr int kClips = 3 * static_cast<int>(Engine::MixerControls::kMaxClipUses);
+    constexpr std::size_t kFrames = 4;
+    for (int i = 0; i < kClips; ++i) {
+        source->PlayOneShot(Constant(0.25f, kFrames));
+        capture.Render(kFrames);
+        ASSERT_FLOAT_EQ(capture.Left(static_cast<std::size_t>(i) * kFrames), 0.25f) << "clip " << i;
+    }
+    EXPECT_EQ(world.audio().droppedCommands(), 0u);
 }
 
 // The mixer holds a clip only while commands or voices need it.

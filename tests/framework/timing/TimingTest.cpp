@@ -89,6 +89,23 @@ TEST_F(DelayerTest, IdCancelledAfterItsDelayRanStaysListed) {
     EXPECT_TRUE(Listed(id));
 }
 
+// More delays waiting at once than the slots made up front, and delays
+// started from a delay's action: each runs once, at its own time.
+TEST_F(DelayerTest, ManyDelaysAtOnceAndOnesStartedByAnActionEachRunOnceOnTime) {
+    constexpr int kDelays = 40;
+    std::vector<double> ranAt(kDelays + 1, -1.0);
+    for (int i = 0; i < kDelays; ++i) {
+        Delayer::Delay(0.05f * static_cast<float>(i + 1), [&, i] {
+            EXPECT_LT(ranAt[i], 0.0) << "delay " << i << " ran twice";
+            ranAt[i] = Engine::Time::time();
+            if (i == 0) Delayer::Delay(0.5f, [&] { ranAt[kDelays] = Engine::Time::time(); });
+        });
+    }
+    world.RunFor(3.0);
+    for (int i = 0; i < kDelays; ++i) EXPECT_NEAR(ranAt[i], 0.05 * (i + 1), 0.02) << "delay " << i;
+    EXPECT_NEAR(ranAt[kDelays], 0.55, 0.02) << "the delay started by the first one";
+}
+
 TEST(TimerUtils, DelayRunsOnceAndDisposeCancels) {
     Engine::World world;
     int fired = 0;
