@@ -107,8 +107,9 @@ protected:
 
     // Plays the run with its trace going through a small pipe that is read
     // up to byte `at` and then no further: the game stops, blocked, where it
-    // next writes its trace, always at the same moment for the same `at`,
-    // and is killed there.
+    // next writes its trace, and is killed there. That is within a pipe's
+    // page after `at`: where in it depends on how the reads and the game's
+    // writes fell, which the machine's load decides.
     Stored KillAt(std::size_t at, const fs::path& data) {
         const fs::path fifo = data.string() + ".fifo";
         fs::create_directories(data.parent_path());
@@ -203,19 +204,31 @@ TEST_F(WinKillTest, QuittingInTheCoinFountainAndPlayingOnPaysTheRewardOnce) {
     EXPECT_LE(s.coins, full.end.coins) << "the level-1 reward was paid more than once";
 }
 
-// kill -9 at many moments of the whole win sequence, many of them inside
-// the coin fountain: every state left is sound.
+// kill -9 at many moments of the whole win sequence, and at least three
+// inside the coin fountain: every state left is sound.
 TEST_F(WinKillTest, AKillAnywhereInTheWinSequenceLeavesASoundStore) {
     const std::size_t winLine = full.trace.find("\"WinGameAndRewardedStart\"");
+    const std::size_t fountainEnd = full.trace.find("\"LevelSuccess\"");
     ASSERT_NE(winLine, std::string::npos);
-    const std::size_t from = winLine > 16384 ? winLine - 16384 : 0;
+    ASSERT_NE(fountainEnd, std::string::npos);
+    const std::size_t fountainStart = full.trace.find("\"CurrencyEarned\"", winLine);
+    ASSERT_LT(fountainStart, fountainEnd);
     int insideFountain = 0;
     int kills = 0;
-    for (std::size_t at = from; at < full.trace.size(); at += 900, ++kills) {
+    const auto killAt = [&](std::size_t at) {
         const Stored s = KillAt(at, scratch.Path() / ("kill-" + std::to_string(at)));
         ExpectSound(s, "kill after " + std::to_string(at) + " bytes of trace");
         if (s.level == 1 && s.coins > 0 && s.coins < full.rewardCoins) ++insideFountain;
-    }
+        ++kills;
+    };
+    for (std::size_t at = winLine > 16384 ? winLine - 16384 : 0; at < full.trace.size(); at += 900) killAt(at);
+    // A kill lands up to a pipe's page after its byte, so the sweep may
+    // miss the fountain on a busy machine: more kills just before and in it
+    // until three have caught it part paid.
+    const std::size_t page = 4096;
+    for (std::size_t at = fountainStart > page ? fountainStart - page : 0; insideFountain < 3 && at < fountainEnd;
+         at += 250)
+        killAt(at);
     EXPECT_GE(kills, 30);
     EXPECT_GE(insideFountain, 3) << "kills that left part of the fountain paid";
 }
