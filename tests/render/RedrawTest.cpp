@@ -44,6 +44,23 @@ protected:
         return renderer_->RenderMainIfChanged(width_, height_);
     }
 
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+    };
+    // Each change draws the next frame, and the frames before and after it
+    // stand.
+    template <std::size_t N>
+    void ExpectEachDrawsOnce(const Change (&cases)[N]) {
+        ASSERT_TRUE(Drawn()) << "the first frame";
+        for (const Change& c : cases) {
+            EXPECT_FALSE(Drawn()) << "before: " << c.what;
+            c.change();
+            EXPECT_TRUE(Drawn()) << c.what;
+            EXPECT_FALSE(Drawn()) << "after: " << c.what;
+        }
+    }
+
     GradientBackground* background_ = nullptr;
     MeshRenderer* mesh_ = nullptr;
     SpriteRenderer* sprite_ = nullptr;
@@ -51,11 +68,7 @@ protected:
 };
 
 TEST_F(RedrawTest, EachVisibleChangeDrawsOneFrameAndAStillSceneNone) {
-    struct Case {
-        const char* what;
-        std::function<void()> change;
-    };
-    const Case cases[] = {
+    const Change cases[] = {
         {"a mesh moves", [&] { mesh_->transform().SetPosition({0.1f, 0, 0}); }},
         {"a mesh turns", [&] { mesh_->transform().SetEulerAngles({0, 30, 0}); }},
         {"a shared material's colour", [&] { mesh_->sharedMaterial()->SetColor({0, 0, 1, 1}); }},
@@ -72,13 +85,7 @@ TEST_F(RedrawTest, EachVisibleChangeDrawsOneFrameAndAStillSceneNone) {
         {"the target is exposed", [&] { renderer_->Invalidate(); }},
         {"the frame's size", [&] { Resize(120, 144); }},
     };
-    ASSERT_TRUE(Drawn()) << "the first frame";
-    for (const Case& c : cases) {
-        EXPECT_FALSE(Drawn()) << "before: " << c.what;
-        c.change();
-        EXPECT_TRUE(Drawn()) << c.what;
-        EXPECT_FALSE(Drawn()) << "after: " << c.what;
-    }
+    ExpectEachDrawsOnce(cases);
 }
 
 // What a piece was signed from is kept between frames: a change that reaches
@@ -96,11 +103,7 @@ TEST_F(RedrawTest, AChangeReachingAMeshFromAboveOrBesideDraws) {
     spare->SetColor({0, 0, 1, 1});
     held->sharedMaterial()->SetColor({1, 0, 0, 1});
     ASSERT_EQ(spare->version(), held->sharedMaterial()->version());
-    struct Case {
-        const char* what;
-        std::function<void()> change;
-    };
-    const Case cases[] = {
+    const Change cases[] = {
         {"the top moves", [&] { top->transform().SetLocalPosition({0, 0.2f, 0}); }},
         {"the top moves again", [&] { top->transform().SetLocalPosition({0, 0.4f, 0}); }},
         {"the arm turns", [&] { arm->transform().SetLocalEulerAngles({0, 0, 25}); }},
@@ -116,13 +119,7 @@ TEST_F(RedrawTest, AChangeReachingAMeshFromAboveOrBesideDraws) {
         {"another mesh", [&] { held->SetMesh(MeshBuilder::Sphere(0.4f, 10, 6)); }},
         {"that mesh rebuilt", [&] { held->mesh()->RecalculateNormals(); }},
     };
-    ASSERT_TRUE(Drawn()) << "the first frame";
-    for (const Case& c : cases) {
-        EXPECT_FALSE(Drawn()) << "before: " << c.what;
-        c.change();
-        EXPECT_TRUE(Drawn()) << c.what;
-        EXPECT_FALSE(Drawn()) << "after: " << c.what;
-    }
+    ExpectEachDrawsOnce(cases);
 }
 
 // With partial redraws, where a mesh lay on screen is kept too: after the
@@ -207,11 +204,7 @@ TEST_F(RedrawTest, ABackgroundDrawnApartFinishesAsTheWholeFrame) {
     sparks->Emit(30);
     world_.Frame(0.2f);
 
-    struct Case {
-        const char* what;
-        std::function<void()> change;
-    };
-    const Case cases[] = {
+    const Change cases[] = {
         {"the scene as it stands", [] {}},
         {"new background colours", [&] {
              background_->material()->SetColor(Material::kTopColor, {0.9f, 0.2f, 0.4f, 1});
@@ -220,7 +213,7 @@ TEST_F(RedrawTest, ABackgroundDrawnApartFinishesAsTheWholeFrame) {
         {"glowing sparks", [&] { sparks->settings().blend = BlendMode::Additive; }},
         {"no background", [&] { background_->gameObject().SetActive(false); }},
     };
-    for (const Case& c : cases) {
+    for (const Change& c : cases) {
         c.change();
         const Image whole = Draw();
         renderer_->SetBackgroundApart(true);
