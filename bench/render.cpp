@@ -117,10 +117,11 @@ void BM_RenderBoardFrame(benchmark::State& state) {
 BENCHMARK(BM_RenderBoardFrame)->Arg(8)->Unit(benchmark::kMillisecond);
 
 // What a window pays to show a frame of the still board (on the software
-// rasteriser: the scene drawn without its background, the background put
-// behind it, the edge filter, the copy to the window and the swap), for a
+// rasteriser: the scene drawn without its background, the edge filter over
+// it, the background put behind it in the window and the swap), for a
 // whole frame (0) and for a step of the background's drift (1), which draws
-// no scene and filters only near its edges.
+// no scene and (but where the drift moved the filter's weights) filters
+// nothing.
 void BM_PresentBoard(benchmark::State& state) {
     SdlWindowSettings settings;
     settings.hidden = true;

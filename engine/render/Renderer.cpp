@@ -175,7 +175,7 @@ bool Renderer::BackgroundInScene() const {
 
 void Renderer::DrawBackgroundBehind(const OffscreenTarget& scene) {
     if (!gradientProgram_.valid() || scene.colorTexture() == 0) return;
-    Clip(scene.width(), scene.height(), drawnRect_);
+    Clip(scene.width(), scene.height(), {0, 0, scene.width(), scene.height()});
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_CULL_FACE);
@@ -186,8 +186,7 @@ void Renderer::DrawBackgroundBehind(const OffscreenTarget& scene) {
     // Without a background the scene covers every pixel: the colours are never seen.
     glUniform4fv(topColor_, 1, glm::value_ptr(backgroundTop_));
     glUniform4fv(bottomColor_, 1, glm::value_ptr(backgroundBottom_));
-    // A step of the background alone: what the scene covers whole stands.
-    glUniform1i(behind_, sceneRect_.empty() ? 2 : 1);
+    glUniform1i(behind_, 1);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, scene.colorTexture());
     glUniform1i(scene_, 0);
@@ -196,9 +195,6 @@ void Renderer::DrawBackgroundBehind(const OffscreenTarget& scene) {
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);
     glDepthMask(GL_TRUE);
-    glDisable(GL_SCISSOR_TEST);
-    ++stats_.drawCalls;
-    ++stats_.triangles;
 }
 
 void Renderer::Render(const Camera& camera, int width, int height) {

@@ -138,12 +138,14 @@ public:
     const PixelRect& sceneRect() const { return sceneRect_; }
     // For a single-sampled target that keeps its pixels: see the class's note.
     void SetBackgroundApart(bool on);
-    // Draws into the bound framebuffer, over drawnRect(), the frame last
-    // drawn apart into scene with the background behind it in the colours
-    // that frame shows. After a step of the background alone, the pixels
-    // the scene covers whole are left as they are: draw into the framebuffer
-    // finished last. Counts in stats() as the background's draw.
+    // Draws into the whole of the bound framebuffer the frame last drawn
+    // apart into scene (or that frame's layer filtered, see EdgeFilter)
+    // with the background behind it in the colours that frame shows. Not
+    // counted in stats(): the caller counts it (CountDrawCalls).
     void DrawBackgroundBehind(const OffscreenTarget& scene);
+    // The background's colours the last frame drawn shows.
+    const glm::vec4& backgroundTop() const { return backgroundTop_; }
+    const glm::vec4& backgroundBottom() const { return backgroundBottom_; }
 
     void AddOverlayPass(Pass pass, Signer sign = {}) { overlays_.push_back({std::move(pass), std::move(sign)}); }
 

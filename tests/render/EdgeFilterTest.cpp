@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/EdgeFilter.h"
+#include "engine/render/GradientBackground.h"
 #include "engine/render/MeshBuilder.h"
 #include "tests/render/RenderFixture.h"
 
@@ -80,6 +81,50 @@ TEST_F(EdgeFilterTest, SmoothsTheSamePixelsWhereverItMarksTheEdges) {
             if (marked.At(x, y) != everywhere.At(x, y)) ++differing;
     EXPECT_EQ(differing, 0);
     EXPECT_GT(Blended(everywhere), 0) << "the scene has edges to smooth";
+}
+
+// Filtered as a layer, with the background's luminance, then put over the
+// background, a frame shows what it shows filtered whole: the same edges
+// found (a dark square is an edge over a light sky only), blended alike.
+TEST_F(EdgeFilterTest, ALayerFilteredForItsBackgroundShowsTheWholeFrameFiltered) {
+    ASSERT_TRUE(filter_.valid());
+    AddCamera({0, 0, -5});
+    const glm::vec4 top(0.95f, 0.9f, 0.7f, 1), bottom(0.55f, 0.6f, 0.9f, 1);
+    auto* sky = GameObject::Create("Sky")->AddComponent<GradientBackground>();
+    sky->material()->SetColor(Material::kTopColor, top);
+    sky->material()->SetColor(Material::kBottomColor, bottom);
+    // Darker than the filter's smallest jump over black.
+    MeshRenderer* dark =
+        AddMesh("Dark", MeshBuilder::Quad(1.6f, 1.6f), {0.06f, 0.02f, 0.08f, 1}, {-0.6f, 0.5f, 0}, ShaderKind::Unlit);
+    dark->transform().SetEulerAngles({0, 0, 30});
+    AddMesh("Ball", MeshBuilder::Sphere(0.6f, 12, 6), {0.9f, 0.4f, 0.2f, 1}, {0.7f, -0.6f, 0}, ShaderKind::Lit);
+    MeshRenderer* glass =
+        AddMesh("Glass", MeshBuilder::Quad(1.2f, 0.5f), {0.2f, 0.3f, 1, 0.5f}, {0.2f, -1.2f, -0.5f}, ShaderKind::Unlit);
+    glass->sharedMaterial()->SetBlend(BlendMode::Alpha);
+    glass->transform().SetEulerAngles({0, 0, -20});
+
+    const Image whole = DrawTurnedSquare(1, true);
+    renderer_->SetBackgroundApart(true);
+    OffscreenTarget layer(width_, height_, 1), filtered(width_, height_, 1), shown(width_, height_, 1, false);
+    layer.Bind();
+    renderer_->RenderMain(width_, height_);
+    filter_.Apply(layer, filtered.framebuffer(), {0, 0, width_, height_}, EdgeFilter::Behind(bottom, top));
+    shown.Bind();
+    renderer_->DrawBackgroundBehind(filtered);
+    const Image apart = shown.ReadPixels();
+    renderer_->SetBackgroundApart(false);
+
+    KeepFrame("edge_whole", whole);
+    KeepFrame("edge_layer", apart);
+    // Each translucent layer rounds its colour and its share to 8 bits (an
+    // 8-bit step or so, see RedrawTest), and where that tips the filter's
+    // test for an edge a pixel takes the blend of its neighbours, a few
+    // steps more; the background's own change across the pixels blended
+    // stays below a step.
+    const PixelDifference d = Difference(whole, apart);
+    EXPECT_LE(d.largest, 6);
+    EXPECT_LE(d.beyondOne, 0.002) << d.beyondOne;
+    EXPECT_GT(Blended(whole), 0) << "the scene has edges to smooth";
 }
 
 }  // namespace

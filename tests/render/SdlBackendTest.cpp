@@ -10,12 +10,14 @@
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/sdl/ScreenshotBackend.h"
 #include "engine/platform/sdl/SdlBackend.h"
+#include "engine/render/EdgeFilter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GradientBackground.h"
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlApi.h"
@@ -23,6 +25,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/render/RenderFixture.h"
 #include "tests/render/TestGlContext.h"
 #include "tests/support/TempDir.h"
 
@@ -293,10 +296,10 @@ TEST_F(SdlBackendTest, PresentDrawsTheInterfaceOverTheScene) {
 }
 
 // On the software rasteriser, a step of the background's colours draws no
-// scene and filters only near the kept scene's edges, yet shows every pixel
-// a whole frame with those colours shows: for a step of one 8-bit value,
-// for the next one with the edges already marked, for a jump to other
-// colours altogether, and for steps as or after a part of the scene changed.
+// scene and filters it again only when the filter's weights moved, yet
+// shows every pixel a whole frame with those colours shows: for a step of
+// one 8-bit value, for the next one, for a jump to other colours
+// altogether, and for steps as or after a part of the scene changed.
 TEST_F(SdlBackendTest, ABackgroundStepShowsTheWholeFramesPixels) {
     Renderer& renderer = *backend_->renderer();
     if (!Renderer::SoftwareDevice()) GTEST_SKIP() << "multisampled on " << Renderer::DeviceName();
@@ -353,6 +356,74 @@ TEST_F(SdlBackendTest, ABackgroundStepShowsTheWholeFramesPixels) {
         EXPECT_EQ(renderer.scenesDrawn(), scenes + 1) << c.what;
         EXPECT_TRUE(step.pixels() == backend_->Capture().pixels()) << c.what;
     }
+}
+
+// A board of turned boxes waits while the background drifts a long way, a
+// step at a time: every step draws no scene, and the window shows each
+// pixel a frame drawn afresh with that step's colours shows, though the
+// scene was filtered for colours many steps back. Capture() shows what the
+// window holds.
+TEST_F(SdlBackendTest, ALongDriftOverAWaitingBoardShowsFreshFramesPixels) {
+    Renderer& renderer = *backend_->renderer();
+    if (!Renderer::SoftwareDevice()) GTEST_SKIP() << "multisampled on " << Renderer::DeviceName();
+    auto* camera = GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->transform().SetPosition({0, 0, -10});
+    camera->AddComponent<Camera>();
+    auto board = std::make_shared<Material>();
+    for (int row = 0; row < 8; ++row)
+        for (int column = 0; column < 8; ++column) {
+            auto* candy = GameObject::Create("Candy")->AddComponent<MeshRenderer>();
+            candy->SetMesh(MeshBuilder::Box({0.5f, 0.5f, 0.5f}));
+            candy->SetSharedMaterial(std::make_shared<Material>());
+            candy->sharedMaterial()->SetColor(
+                {0.1f + 0.1f * static_cast<float>(row), 0.8f - 0.1f * static_cast<float>(column), 0.4f, 1});
+            candy->transform().SetPosition({0.7f * static_cast<float>(column) - 2.45f,
+                                            0.7f * static_cast<float>(row) - 2.45f, 0});
+            candy->transform().SetEulerAngles({20, 35, 10.0f * static_cast<float>(row + column)});
+        }
+    auto* bg = GameObject::Create("Background")->AddComponent<GradientBackground>();
+    const auto colours = [&](float t) {
+        bg->material()->SetColor(Material::kTopColor, glm::vec4(0.2f + t, 0.3f, 0.7f - t, 1));
+        bg->material()->SetColor(Material::kBottomColor, glm::vec4(0.6f, 0.4f + t, 0.3f, 1));
+        world_.Frame(static_cast<float>(Renderer::kBackgroundStep));
+    };
+    colours(0);
+    backend_->Present(world_);
+    const std::uint64_t scenes = renderer.scenesDrawn();
+
+    Renderer fresh;
+    fresh.SetBackgroundApart(true);
+    EdgeFilter filter;
+    OffscreenTarget layer(540, 960, 1), filtered(540, 960, 1), shown(540, 960, 1, false);
+    Image window(540, 960);
+    int moved = 0;
+    for (int step = 1; step <= 40; ++step) {
+        SCOPED_TRACE(step);
+        colours(static_cast<float>(step) * 2.0f / 255.0f);
+        backend_->Present(world_);
+        ASSERT_EQ(renderer.scenesDrawn(), scenes) << "a step draws no scene";
+        const Image capture = backend_->Capture();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, 540, 960, GL_RGBA, GL_UNSIGNED_BYTE, window.pixels().data());
+        // The window's own format rounds a rare value half a step the other way.
+        const PixelDifference d = Difference(capture, window);
+        ASSERT_LE(d.largest, 1) << "Capture() shows the window's pixels";
+
+        layer.Bind();
+        fresh.RenderMain(540, 960);
+        filter.Apply(layer, filtered.framebuffer(), {0, 0, 540, 960},
+                     EdgeFilter::Behind(fresh.backgroundBottom(), fresh.backgroundTop()));
+        shown.Bind();
+        fresh.DrawBackgroundBehind(filtered);
+        ASSERT_TRUE(shown.ReadPixels().pixels() == capture.pixels());
+        if (step == 40) KeepFrame("drift_board", capture);
+        moved += EdgeFilter::Behind(fresh.backgroundBottom(), fresh.backgroundTop()) !=
+                 EdgeFilter::Behind(glm::vec4(0.6f, 0.4f, 0.3f, 1), glm::vec4(0.2f, 0.3f, 0.7f, 1));
+    }
+    EXPECT_GT(moved, 0) << "the drift moved the filter's weights";
+    EXPECT_LT(moved, 40) << "the drift began within the first colours' step";
 }
 
 TEST_F(SdlBackendTest, AScreenshotRunKeepsAFixedClockAndSavesTheLastFrame) {

@@ -105,9 +105,8 @@ SdlBackend::~SdlBackend() {
 void SdlBackend::CloseWindow() {
     // GL objects go while the context is still current.
     lastFrame_.reset();
-    scene_.reset();
     frame_.reset();
-    shown_.reset();
+    filtered_.reset();
     edgeFilter_.reset();
     renderer_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
@@ -209,57 +208,49 @@ void SdlBackend::Present(World&) {
     if (!renderer_) return;
     const glm::ivec2 size = drawableSize();
     if (!frame_ || frame_->width() != size.x || frame_->height() != size.y) {
-        frame_ = std::make_unique<OffscreenTarget>(size.x, size.y, edgeFilter_ ? 1 : kSamples, !edgeFilter_);
-        if (edgeFilter_) {
-            scene_ = std::make_unique<OffscreenTarget>(size.x, size.y, 1);
-            // Its stencil holds the edge marks, its depth the filter's flags.
-            shown_ = std::make_unique<OffscreenTarget>(size.x, size.y, 1);
-            unmarked_ = {0, 0, size.x, size.y};
-        }
+        frame_ = std::make_unique<OffscreenTarget>(size.x, size.y, edgeFilter_ ? 1 : kSamples);
+        // Its depth holds the filter's flags.
+        if (edgeFilter_) filtered_ = std::make_unique<OffscreenTarget>(size.x, size.y, 1);
         renderer_->Invalidate();
     }
-    (edgeFilter_ ? *scene_ : *frame_).Bind();
+    frame_->Bind();
     lastFrame_->WaitForLast();
     if (!renderer_->RenderMainIfChanged(size.x, size.y)) return;  // the window still shows this frame
-    if (edgeFilter_) {
+    if (edgeFilter_)
         Finish();
-        shown_->BlitTo(0);
-    } else {
+    else
         frame_->BlitTo(0);
-    }
     SDL_GL_SwapWindow(window_);
     lastFrame_->Mark();
 }
 
 void SdlBackend::Finish() {
     const int width = frame_->width(), height = frame_->height();
-    const PixelRect whole{0, 0, width, height};
-    frame_->Bind();
-    renderer_->DrawBackgroundBehind(*scene_);
-    // The marks hold for the scene as it was marked: what it redrew since
-    // (and the pixels whose neighbours it changed) is to mark again.
-    unmarked_ = unmarked_.Joined(renderer_->sceneRect().Grown(1, width, height));
-    // New background colours over a scene that stood or changed in a part;
-    // the gradient changes by a whole colour at most over the frame's height.
-    const bool newColours = renderer_->drawnRect() == whole && renderer_->sceneRect() != whole;
-    const bool smooth = 2.0f / static_cast<float>(height) < EdgeFilter::kSmoothBackground;
-    if (!newColours || !smooth) {
-        // Only what the renderer redrew, and the pixels it reaches, filter again.
-        edgeFilter_->Apply(*frame_, shown_->framebuffer(),
-                           renderer_->drawnRect().Grown(EdgeFilter::kReach, width, height));
-        return;
-    }
-    // The scene's flat pixels come through the filter as they are: only
-    // those near its edges filter again.
-    if (!unmarked_.empty()) edgeFilter_->MarkEdges(*scene_, *shown_, unmarked_);
-    unmarked_ = {};
-    frame_->BlitTo(shown_->framebuffer());
-    edgeFilter_->ApplyMarked(*frame_, *shown_);
+    const glm::vec2 behind = EdgeFilter::Behind(renderer_->backgroundBottom(), renderer_->backgroundTop());
+    // What the scene redrew, and the pixels it reaches, filter again; all
+    // of it when the background's colours moved the filter's weights.
+    PixelRect rect = renderer_->sceneRect().Grown(EdgeFilter::kReach, width, height);
+    if (behind != filteredBehind_) rect = {0, 0, width, height};
+    filteredBehind_ = behind;
+    if (!rect.empty()) edgeFilter_->Apply(*frame_, filtered_->framebuffer(), rect, behind);
+    // The window keeps nothing across a swap: every frame is put together whole.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    renderer_->DrawBackgroundBehind(*filtered_);
+    renderer_->CountDrawCalls(1);
 }
 
 Image SdlBackend::Capture() const {
     if (!frame_) return Image();
-    Image image = shown_ ? shown_->ReadPixels() : frame_->ReadPixels();
+    if (!filtered_) {
+        Image image = frame_->ReadPixels();
+        frame_->Bind();
+        return image;
+    }
+    // What the window was given last, put together again.
+    const OffscreenTarget shown(frame_->width(), frame_->height(), 1, false);
+    shown.Bind();
+    renderer_->DrawBackgroundBehind(*filtered_);
+    Image image = shown.ReadPixels();
     frame_->Bind();
     return image;
 }

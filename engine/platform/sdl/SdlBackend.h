@@ -48,17 +48,19 @@ struct SdlWindowSettings {
 // frame shows), the interface canvases on top, into a target of the
 // window's size, copies it to the window and swaps; the same pixels stay
 // readable with Capture(). The target is multisampled on a GPU; on a
-// software rasteriser it has one sample and the copy goes through an
-// EdgeFilter, which smooths edges for a fraction of the cost. A frame that would show nothing new (see
+// software rasteriser it has one sample and an EdgeFilter smooths edges
+// for a fraction of the cost. A frame that would show nothing new (see
 // Renderer::RenderMainIfChanged) is neither drawn nor swapped: the window
 // keeps the last one until something changes, the window is resized or
-// exposed. On a software rasteriser a frame where only a small part changed
-// redraws and filters only that part (Renderer::SetPartialRedraw), then
-// copies the whole frame to the window; the scene is kept without its
-// background (Renderer::SetBackgroundApart), so a step of the background's
-// colours puts the background behind the kept scene and filters the frame
-// again without drawing the scene. A frame waits for the one before it to
-// be drawn (FrameFence) before it draws: at most one frame is queued.
+// exposed. On a software rasteriser the scene is kept without its
+// background (Renderer::SetBackgroundApart) and filtered as a layer into a
+// target of its own, both only over the part that changed
+// (Renderer::SetPartialRedraw); one full-screen pass then puts the
+// background behind the filtered layer, straight into the window. A step
+// of the background's colours is that pass alone: no scene, no filter
+// (but when the colours moved the filter's weights, EdgeFilter::Behind). A
+// frame waits for the one before it to be drawn (FrameFence) before it
+// draws: at most one frame is queued.
 //
 // Without a display, SDL's "offscreen" video driver (SDL_VIDEODRIVER) gives
 // the same context through EGL.
@@ -97,8 +99,8 @@ public:
 
 private:
     void Handle(World& world, const SDL_Event& event);
-    // With the edge filter: puts the background behind the scene drawn and
-    // filters the frame into shown_.
+    // With the edge filter: filters what the scene redrew into filtered_ and
+    // puts the background behind it in the window.
     void Finish();
     void HandleKey(Input& input, const SDL_KeyboardEvent& key);
     void WindowResized();
@@ -111,15 +113,14 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
-    // With the edge filter, the scene is drawn into scene_ without its
-    // background, finished with it into frame_ and filtered into shown_.
-    std::unique_ptr<OffscreenTarget> scene_;
+    // The frame is drawn into frame_; with the edge filter, that is the
+    // scene without its background, kept filtered in filtered_.
     std::unique_ptr<OffscreenTarget> frame_;
     std::unique_ptr<EdgeFilter> edgeFilter_;  // only on a software rasteriser
-    std::unique_ptr<OffscreenTarget> shown_;  // the filtered frame, with the edge filter
-    std::unique_ptr<FrameFence> lastFrame_;   // a frame waits for the one before it
-    // Where shown_'s stencil may not mark the edges of scene_ as it is.
-    PixelRect unmarked_;
+    std::unique_ptr<OffscreenTarget> filtered_;
+    std::unique_ptr<FrameFence> lastFrame_;  // a frame waits for the one before it
+    // The background's luminance filtered_ was filtered for.
+    glm::vec2 filteredBehind_{-1.0f};
     std::string error_;
     std::uint64_t lastTick_ = 0;
     std::int64_t finger_ = 0;

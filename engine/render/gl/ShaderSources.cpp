@@ -82,19 +82,13 @@ precision highp float;
 in float v_height;
 uniform vec4 u_topColor;
 uniform vec4 u_bottomColor;
-// 1: the gradient goes behind a scene drawn without it (u_scene: colours
-// over black, alpha the share of the pixel covered), finishing the frame;
-// 2: the same over the frame finished last with the same scene, where the
-// pixels the scene covers whole keep what they hold.
+// 1: the gradient goes behind a layer drawn without it (u_scene: colours
+// over black, alpha the share of the pixel covered), finishing the frame.
 uniform int u_behind;
 uniform sampler2D u_scene;
 out vec4 o_color;
 void main() {
-    vec4 scene = vec4(0.0);
-    if (u_behind != 0) {
-        scene = texelFetch(u_scene, ivec2(gl_FragCoord.xy), 0);
-        if (u_behind == 2 && scene.a == 1.0) discard;
-    }
+    vec4 scene = u_behind == 1 ? texelFetch(u_scene, ivec2(gl_FragCoord.xy), 0) : vec4(0.0);
     // Interleaved gradient noise: well spread, and no sine to work out.
     float noise = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715)))) - 0.5;
     vec4 color = mix(u_bottomColor, u_topColor, clamp(v_height, 0.0, 1.0));
@@ -146,77 +140,65 @@ void main() {
 }
 )";
 
+// The filter works on a layer (colours over black, alpha the share of the
+// pixel covered) that a background goes behind later: it finds edges and
+// their direction in the luminance the layer shows over that background,
+// and blends the layer's own values with those weights. Blending sums to
+// one, so the layer blended and then put over the background shows what
+// the finished frame blended would (but for the background's own change
+// over the few pixels blended, a fraction of an 8-bit step). u_behind is the background's luminance
+// at the bottom and at the top of the frame, a straight ramp between; a
+// layer that covers every pixel needs none.
 const char* const ShaderSources::kEdgeFilterFragment = R"(#version 300 es
 precision highp float;
-uniform sampler2D u_frame;
+uniform sampler2D u_layer;
 uniform vec2 u_texel;
+uniform vec2 u_behind;
 in vec2 v_uv;
 out vec4 o_color;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
-vec3 At(vec2 offset) { return texture(u_frame, v_uv + offset * u_texel).rgb; }
+vec4 At(vec2 offset) { return texture(u_layer, v_uv + offset * u_texel); }
 // The pixel and its diagonal neighbours are whole texels: fetched without
 // filtering, which a software rasteriser does at a fraction of the cost.
 ivec2 g_pixel;
 ivec2 g_last;
-vec3 Texel(int dx, int dy) { return texelFetch(u_frame, clamp(g_pixel + ivec2(dx, dy), ivec2(0), g_last), 0).rgb; }
+vec4 Texel(int dx, int dy) { return texelFetch(u_layer, clamp(g_pixel + ivec2(dx, dy), ivec2(0), g_last), 0); }
+// The luminance the layer's value shows over the background dy rows away.
+float Shown(vec4 layer, int dy) {
+    float row = clamp(float(g_pixel.y + dy), 0.0, float(g_last.y)) + 0.5;
+    return Luma(layer.rgb) + (1.0 - layer.a) * mix(u_behind.x, u_behind.y, row / float(g_last.y + 1));
+}
 void main() {
     g_pixel = ivec2(gl_FragCoord.xy);
-    g_last = textureSize(u_frame, 0) - 1;
-    vec3 middle = Texel(0, 0);
-    float nw = Luma(Texel(-1, 1));
-    float ne = Luma(Texel(1, 1));
-    float sw = Luma(Texel(-1, -1));
-    float se = Luma(Texel(1, -1));
-    float m = Luma(middle);
+    g_last = textureSize(u_layer, 0) - 1;
+    vec4 middle = Texel(0, 0);
+    float nw = Shown(Texel(-1, 1), 1);
+    float ne = Shown(Texel(1, 1), 1);
+    float sw = Shown(Texel(-1, -1), -1);
+    float se = Shown(Texel(1, -1), -1);
+    float m = Shown(middle, 0);
     float low = min(m, min(min(nw, ne), min(sw, se)));
     float high = max(m, max(max(nw, ne), max(sw, se)));
     bool edge = !(high - low < max(0.04, high * 0.125));
 #ifdef FLAG_EDGES
     // The copying pass: every pixel as it is, and in the depth buffer 0
     // where the smoothing pass has work (an edge), 1 where it has none.
-    o_color = vec4(middle, 1.0);
+    o_color = middle;
     gl_FragDepth = edge ? 0.0 : 1.0;
 #else
     if (!edge) {
-        o_color = vec4(middle, 1.0);
+        o_color = middle;
         return;
     }
     // Across the luminance gradient is along the edge.
     vec2 dir = vec2((nw + ne) - (sw + se), (nw + sw) - (ne + se));
     float reduce = max((nw + ne + sw + se) * (0.25 / 8.0), 1.0 / 128.0);
     dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), vec2(-8.0), vec2(8.0));
-    vec3 near = 0.5 * (At(dir * (1.0 / 3.0 - 0.5)) + At(dir * (2.0 / 3.0 - 0.5)));
-    vec3 far = near * 0.5 + 0.25 * (At(dir * -0.5) + At(dir * 0.5));
-    float farLuma = Luma(far);
-    o_color = vec4(farLuma < low || farLuma > high ? near : far, 1.0);
+    vec4 near = 0.5 * (At(dir * (1.0 / 3.0 - 0.5)) + At(dir * (2.0 / 3.0 - 0.5)));
+    vec4 far = near * 0.5 + 0.25 * (At(dir * -0.5) + At(dir * 0.5));
+    float farLuma = Shown(far, 0);
+    o_color = farLuma < low || farLuma > high ? near : far;
 #endif
-}
-)";
-
-// The edge filter finds no edge where the luminance of the pixel and its
-// diagonal neighbours spans less than 0.04. Over layers whose colours (over
-// black) span l in luminance and whose alphas span a, with a background
-// behind spanning b, the frame spans at most l + a + b plus a step of
-// rounding each: l + a at most 4/255 leaves room for b below 1/128 and
-// 3/255 of rounding and dither. The marks look at all eight neighbours.
-const char* const ShaderSources::kEdgeMarksFragment = R"(#version 300 es
-precision highp float;
-uniform sampler2D u_layers;
-out vec4 o_color;
-float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
-void main() {
-    ivec2 pixel = ivec2(gl_FragCoord.xy);
-    ivec2 last = textureSize(u_layers, 0) - 1;
-    vec2 low = vec2(2.0), high = vec2(-1.0);
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-            vec4 c = texelFetch(u_layers, clamp(pixel + ivec2(dx, dy), ivec2(0), last), 0);
-            vec2 v = vec2(Luma(c.rgb), c.a);
-            low = min(low, v);
-            high = max(high, v);
-        }
-    if ((high.x - low.x) + (high.y - low.y) <= 4.0 / 255.0 + 1e-5) discard;
-    o_color = vec4(0.0);
 }
 )";
 

@@ -15,14 +15,12 @@ struct ShaderSources {
     // Textured, vertex-coloured quads: sprites, particles and the interface.
     static const char* const kQuadVertex;
     static const char* const kQuadFragment;
-    // A finished frame copied through an edge-smoothing filter: where the
-    // luminance around a pixel jumps, it blends along the edge (the
-    // approximate anti-aliasing of a single post pass).
+    // A frame copied through an edge-smoothing filter: where the luminance
+    // around a pixel jumps, it blends along the edge (the approximate
+    // anti-aliasing of a single post pass). It filters a layer that a
+    // background goes behind later, as that background will show it.
     static const char* const kEdgeFilterVertex;
     static const char* const kEdgeFilterFragment;
-    // Keeps (for a stencil) the pixels near which a frame's layers differ,
-    // as far as the edge filter looks for an edge, and discards the others.
-    static const char* const kEdgeMarksFragment;
 };
 
 }  // namespace Engine
