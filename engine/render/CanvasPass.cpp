@@ -110,11 +110,11 @@ void CanvasPass::AddQuads(const UI::DrawList& list, QuadBatch& batch, GpuTexture
     // Runs of quads share a texture (glyphs of one text, plain colours):
     // look each run's texture up once.
     const Texture* last = nullptr;
-    GLuint name = 0;
+    GpuTexture gpu;
     for (const UI::DrawList::Quad& q : list.quads()) {
         const std::shared_ptr<Texture>& texture = q.texture ? q.texture : white_;
         if (texture.get() != last) {
-            name = textures.Get(texture);
+            gpu = textures.Get(texture);
             last = texture.get();
         }
         UseStencil(q.stencil, batch);
@@ -124,7 +124,7 @@ void CanvasPass::AddQuads(const UI::DrawList& list, QuadBatch& batch, GpuTexture
             corners[i] = glm::vec3(q.corners[i].position, 0.0f);
             uvs[i] = q.corners[i].uv;
         }
-        batch.Add(name, BlendMode::Alpha, corners, uvs, q.color);
+        batch.Add(gpu, BlendMode::Alpha, corners, uvs, q.color);
     }
 }
 

@@ -618,7 +618,7 @@ void Renderer::AddSprite(const SpriteRenderer& sprite) {
                                   glm::vec3(model * glm::vec4(r.z, r.w, 0.0f, 1.0f)),
                                   glm::vec3(model * glm::vec4(r.x, r.w, 0.0f, 1.0f))};
     const Sprite* s = sprite.sprite().get();
-    const GLuint texture = textures_.Get(s && s->texture() ? s->texture() : white_);
+    const GpuTexture texture = textures_.Get(s && s->texture() ? s->texture() : white_);
     quads_.Add(texture, sprite.blend(), corners, s ? s->uvRect() : glm::vec4(0, 0, 1, 1), sprite.color());
     ++stats_.sprites;
     stats_.triangles += 2;
@@ -629,7 +629,7 @@ void Renderer::AddParticles(const ParticleSystem& system, const View& view) {
     if (count == 0) return;
     const ParticleSystem::Settings& settings = system.settings();
     const glm::mat4 toWorld = system.simulationToWorld();
-    const GLuint texture = textures_.Get(softDisc_);
+    const GpuTexture texture = textures_.Get(softDisc_);
     const BlendMode blend = settings.blend == BlendMode::Opaque ? BlendMode::Alpha : settings.blend;
     const ParticleSystem::Particle* particles = system.particles();
     for (int i = 0; i < count; ++i) {

@@ -48,13 +48,13 @@ TEST_F(GpuCacheTest, EmptyOrBrokenMeshesAreNotDrawn) {
 
 TEST_F(GpuCacheTest, TexturesUploadAgainWhenChangedAndGoWithTheirTexture) {
     GpuTextureCache cache;
-    EXPECT_EQ(cache.Get(nullptr), 0u);
+    EXPECT_EQ(cache.Get(nullptr).name, 0u);
     auto texture = std::make_shared<Texture>(4, 4);
-    const GLuint name = cache.Get(texture);
+    const GLuint name = cache.Get(texture).name;
     ASSERT_NE(name, 0u);
     texture->SetPixel(0, 0, {1, 0, 0, 1});
     texture->Apply();
-    EXPECT_EQ(cache.Get(texture), name);
+    EXPECT_EQ(cache.Get(texture).name, name);
     texture.reset();
     cache.Sweep();
     EXPECT_EQ(cache.size(), 0u);

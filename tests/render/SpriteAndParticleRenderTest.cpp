@@ -39,6 +39,45 @@ TEST_F(SpriteAndParticleRenderTest, ASpriteShowsItsTextureTheRightWayUp) {
     EXPECT_LT(ColorDistance(PixelAt(Draw(), {0.5f, 0.5f, 0}), {1, 1, 0, 1}), 0.02f);
 }
 
+TEST_F(SpriteAndParticleRenderTest, AlphaOnlyTexturesDrawWhiteOfTheirAlphaBesideColourOnes) {
+    Camera* camera = AddCamera({0, 0, -5});
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(2.0f);
+    // Two texels: opaque on the left, half covered on the right.
+    auto alpha = Texture::FromFunction(2, 1, [](glm::vec2 uv) { return glm::vec4(1, 1, 1, uv.x < 0.5f ? 1.0f : 0.5f); },
+                                       Texture::Format::Alpha8);
+    alpha->SetFilter(Texture::Filter::Point);
+    auto colour = std::make_shared<Texture>(1, 1);
+    colour->SetPixel(0, 0, {0.2f, 0.4f, 0.9f, 1});
+    colour->Apply();
+    struct Shown {
+        std::shared_ptr<Texture> texture;
+        float x;
+        glm::vec4 tint;
+    };
+    // Alpha-only, colour, alpha-only: each change of kind comes within one run of quads.
+    const Shown shown[] = {{alpha, -0.7f, {1, 0.5f, 0, 1}}, {colour, 0.0f, {1, 1, 1, 1}}, {alpha, 0.7f, {0, 1, 0, 1}}};
+    for (const Shown& s : shown) {
+        auto* sprite = GameObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+        sprite->SetSprite(Sprite::Create(s.texture, 2.0f * static_cast<float>(s.texture->width())));  // half a unit wide
+        sprite->SetColor(s.tint);
+        sprite->transform().SetPosition({s.x, 0, 0});
+    }
+    const Image frame = Draw();
+    Save("alpha_only_sprites", frame);
+    const glm::vec4 clear = renderer_->lighting().clearColor;
+    for (const Shown& s : shown) {
+        if (s.texture == colour) {
+            EXPECT_LT(ColorDistance(PixelAt(frame, {s.x, 0, 0}), {0.2f, 0.4f, 0.9f, 1}), 0.02f);
+            continue;
+        }
+        EXPECT_LT(ColorDistance(PixelAt(frame, {s.x - 0.125f, 0, 0}), s.tint), 0.02f) << "at " << s.x;
+        EXPECT_LT(ColorDistance(PixelAt(frame, {s.x + 0.125f, 0, 0}), glm::mix(clear, s.tint, 0.5f)), 0.02f)
+            << "at " << s.x;
+    }
+    EXPECT_EQ(renderer_->stats().sprites, 3);
+}
+
 TEST_F(SpriteAndParticleRenderTest, ParticlesGlowInTheStartColourSetAfterPlay) {
     AddCamera({0, 0, -5});
     world_.BeginConstruction();

@@ -25,6 +25,7 @@ QuadBatch::QuadBatch()
     : program_("Quad", ShaderSources::kQuadVertex, ShaderSources::kQuadFragment),
       viewProjection_(program_.Uniform("u_viewProjection")),
       texture_(program_.Uniform("u_texture")),
+      oneChannel_(program_.Uniform("u_oneChannel")),
       vertices_(static_cast<std::size_t>(kMaxQuads) * 4) {
     std::vector<std::uint16_t> indices;
     indices.reserve(static_cast<std::size_t>(kMaxQuads) * 6);
@@ -65,18 +66,18 @@ void QuadBatch::Begin(const glm::mat4& viewProjection) {
     glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform1i(texture_, 0);
     currentBlend_ = BlendMode::Alpha;
-    currentTexture_ = 0;
+    currentTexture_ = {};
 }
 
-void QuadBatch::Add(GLuint texture, BlendMode blend, const glm::vec3 (&corners)[4], const glm::vec4& uvRect,
+void QuadBatch::Add(const GpuTexture& texture, BlendMode blend, const glm::vec3 (&corners)[4], const glm::vec4& uvRect,
                     const glm::vec4& color) {
     const glm::vec2 uvs[4] = {{uvRect.x, uvRect.y}, {uvRect.z, uvRect.y}, {uvRect.z, uvRect.w}, {uvRect.x, uvRect.w}};
     Add(texture, blend, corners, uvs, color);
 }
 
-void QuadBatch::Add(GLuint texture, BlendMode blend, const glm::vec3 (&corners)[4], const glm::vec2 (&uvs)[4],
+void QuadBatch::Add(const GpuTexture& texture, BlendMode blend, const glm::vec3 (&corners)[4], const glm::vec2 (&uvs)[4],
                     const glm::vec4& color) {
-    if (quads_ > 0 && (texture != currentTexture_ || blend != currentBlend_)) Flush();
+    if (quads_ > 0 && (texture.name != currentTexture_.name || blend != currentBlend_)) Flush();
     if (quads_ == static_cast<std::size_t>(kMaxQuads)) Flush();
     currentTexture_ = texture;
     currentBlend_ = blend;
@@ -102,7 +103,8 @@ void QuadBatch::Flush() {
     glEnable(GL_BLEND);
     ApplyBlend(currentBlend_);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, currentTexture_);
+    glBindTexture(GL_TEXTURE_2D, currentTexture_.name);
+    glUniform1i(oneChannel_, currentTexture_.oneChannel ? 1 : 0);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(quads_ * 4 * sizeof(Vertex)), vertices_.data());

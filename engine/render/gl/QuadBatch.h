@@ -6,6 +6,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/gl/GlApi.h"
+#include "engine/render/gl/GpuTextureCache.h"
 #include "engine/render/gl/ShaderProgram.h"
 
 namespace Engine {
@@ -28,11 +29,11 @@ public:
     // Corners in order bottom left, bottom right, top right, top left; uv as
     // min u, min v, max u, max v. A texture or blend change draws what is
     // pending first.
-    void Add(GLuint texture, BlendMode blend, const glm::vec3 (&corners)[4], const glm::vec4& uvRect,
+    void Add(const GpuTexture& texture, BlendMode blend, const glm::vec3 (&corners)[4], const glm::vec4& uvRect,
              const glm::vec4& color);
     // Any convex quadrilateral, each corner with its own uv (the pieces of a
     // radial fill); drawn as the triangles 0-1-2 and 0-2-3.
-    void Add(GLuint texture, BlendMode blend, const glm::vec3 (&corners)[4], const glm::vec2 (&uvs)[4],
+    void Add(const GpuTexture& texture, BlendMode blend, const glm::vec3 (&corners)[4], const glm::vec2 (&uvs)[4],
              const glm::vec4& color);
     // Draws what is pending.
     void Flush();
@@ -52,12 +53,13 @@ private:
     ShaderProgram program_;
     GLint viewProjection_ = -1;
     GLint texture_ = -1;
+    GLint oneChannel_ = -1;
     GLuint vertexArray_ = 0;
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;
     std::vector<Vertex> vertices_;
     std::size_t quads_ = 0;
-    GLuint currentTexture_ = 0;
+    GpuTexture currentTexture_;
     BlendMode currentBlend_ = BlendMode::Alpha;
     int drawCalls_ = 0;
 };

@@ -122,9 +122,13 @@ precision mediump float;
 in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D u_texture;
+// A one-channel texture holds the alpha of white texels in red.
+uniform bool u_oneChannel;
 out vec4 o_color;
 void main() {
-    o_color = texture(u_texture, v_uv) * v_color;
+    vec4 texel = texture(u_texture, v_uv);
+    if (u_oneChannel) texel = vec4(1.0, 1.0, 1.0, texel.r);
+    o_color = texel * v_color;
     // Nothing visible: leave the stencil alone too, so masks take the
     // sprite's shape, not its rectangle.
     if (o_color.a < 0.004) discard;
