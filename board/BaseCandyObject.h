@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -60,6 +61,8 @@ public:
     int DefaultHealth = 1;
     // Set at placement for standard candies.
     ::CandyObjectType CandyObjectType = ::CandyObjectType::None;
+    // Each holds one tween at a time.
+    static constexpr std::size_t kTweenHandles = 4;
     Engine::Tween JumpTween;
     Engine::Tween RotateTween;
     Engine::Tween ScaleTween;

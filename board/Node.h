@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -20,6 +21,9 @@ class BaseCandyObject;
 // match it pulses (its own scale; the candy, its child, pulses with it).
 class Node : public Engine::Behaviour {
 public:
+    // Its matchTween, holding one tween at a time.
+    static constexpr std::size_t kTweenHandles = 1;
+
     void CreateNode(int xIndex, int yIndex);
     // Right-looking exactly when XIndex + YIndex is odd.
     void CheckMeshInfo();

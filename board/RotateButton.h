@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -24,6 +25,10 @@ class Node;
 // The collider that a tap finds carries the tag "RotateButton".
 class RotateButton : public Engine::Behaviour {
 public:
+    // Its animTween, rotateSpriteTween and openCloseTween, each holding one
+    // tween at a time.
+    static constexpr std::size_t kTweenHandles = 3;
+
     static constexpr double kSpecialCandyExplosionDelay = 0.3;
 
     // Hides the tutorial sprite once the player is past the first levels.

@@ -15,16 +15,9 @@
 
 namespace {
 
-// More nodes than the largest board holds (12 x 12).
-constexpr std::size_t kNodesInABlast = 160;
-
-// What one blast finds, kept between blasts with room for a whole board, so
-// that only the first blast of a thread allocates.
+// What one blast finds, kept between blasts with the room ReserveBlasts made.
+// One per thread, as a World is.
 struct BlastBuffers {
-    BlastBuffers() {
-        found.reserve(kNodesInABlast);
-        hits.reserve(kNodesInABlast);
-    }
     std::vector<Engine::Collider*> found;
     // Damage can disable colliders (a candy's end), so they are held weakly.
     std::vector<Engine::Ref<Engine::Collider>> hits;
@@ -65,6 +58,12 @@ void Blast(const Node& center, float radius, Engine::LayerMask mask) {
 }
 
 }  // namespace
+
+void BombSkill::ReserveBlasts(std::size_t nodes) {
+    BlastBuffers& kept = KeptBuffers();
+    kept.found.reserve(nodes);
+    kept.hits.reserve(nodes);
+}
 
 void BombSkill::SkillUse(Node& targetNode, float appendMultiplier) { Explosion(targetNode, appendMultiplier); }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "engine/physics/LayerMask.h"
 #include "skills/BaseSkill.h"
 
@@ -10,6 +12,11 @@
 // Node::NodeExplosion, so special candies in the blast chain on.
 class BombSkill : public BaseSkill {
 public:
+    // Room for blasts that reach every node of a board of `nodes` nodes (one
+    // collider each), so that no blast on it allocates; made at a level's
+    // load, in the thread of its World.
+    static void ReserveBlasts(std::size_t nodes);
+
     void SkillUse(Node& targetNode, float appendMultiplier) override;
     void Explosion(Node& targetNode, float appendMultiplier);
     float LastHitTime(const Node& targetNode) const override;

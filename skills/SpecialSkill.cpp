@@ -36,6 +36,7 @@ void SpecialSkill::Initialize() {
     const EventHandler changed(this, &SpecialSkill::ArmedSkillChanged);
     bus.Register(EventTypes::SpecialCandySkillActived, changed, false);
     bus.Register(EventTypes::SpecialCandySkillUsed, changed, false);
+    infoArgs.value.reserve(Engine::UI::Messages::Current().LongestText({kNoMoneyKey, BoughtMessage}));
 }
 
 void SpecialSkill::LevelLoaded(Zu::Managers::Events::EventArgs*) {

@@ -75,6 +75,6 @@ private:
     void SetIdle(bool idle);
 
     bool armed = false;  // this skill's spent charge waits for its node
-    // The info line's record, kept so that its text reuses its room.
+    // The info line's record, kept with room for either of its messages.
     Zu::Managers::Events::StringArgs infoArgs{std::string()};
 };

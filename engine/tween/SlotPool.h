@@ -18,12 +18,13 @@ public:
             free_.pop_back();
             return index;
         }
-        if (size_ % kBlockSize == 0) {
-            blocks_.push_back(std::make_unique<T[]>(kBlockSize));
-            // Room for every slot to come back, so releasing never allocates.
-            free_.reserve(blocks_.size() * kBlockSize);
-        }
+        if (size_ == capacity()) AddBlock();
         return size_++;
+    }
+
+    // Makes blocks until `count` slots can be in use at once.
+    void Reserve(std::size_t count) {
+        while (capacity() < count) AddBlock();
     }
 
     void Release(std::uint32_t index) {
@@ -37,8 +38,16 @@ public:
     std::uint32_t size() const { return size_; }
     // Slots the blocks made so far hold.
     std::size_t capacity() const { return blocks_.size() * kBlockSize; }
+    // Slots acquired and not released.
+    std::size_t inUse() const { return size_ - free_.size(); }
 
 private:
+    void AddBlock() {
+        blocks_.push_back(std::make_unique<T[]>(kBlockSize));
+        // Room for every slot to come back, so releasing never allocates.
+        free_.reserve(capacity());
+    }
+
     std::vector<std::unique_ptr<T[]>> blocks_;
     std::vector<std::uint32_t> free_;
     std::uint32_t size_ = 0;

@@ -77,6 +77,11 @@ TweenManager::TweenManager(const Time::Clock& clock) : clock_(clock) {}
 void TweenManager::Update() { Run(false); }
 void TweenManager::FixedUpdate() { Run(true); }
 
+void TweenManager::Reserve(std::size_t count) {
+    slots_.Reserve(slots_.inUse() + count);
+    order_.reserve(slots_.capacity());
+}
+
 Tween TweenManager::Create(TweenKind kind, const glm::vec4& end, float duration, TweenSetter setter,
                            TweenGetter getter, float param0, float param1) {
     const std::uint32_t index = slots_.Acquire();

@@ -33,6 +33,9 @@ public:
 
     // Tweens waiting or running (children of sequences included).
     std::size_t ActiveCount() const { return activeCount_; }
+    // Room for `count` more tweens at once than hold a slot now, so that
+    // creating them takes no new slot block.
+    void Reserve(std::size_t count);
 
     // The factory behind Tweens: a fresh tween of `kind` towards `end`.
     // param0 and param1 are the punch's vibrato and elasticity, or the

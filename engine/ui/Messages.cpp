@@ -1,5 +1,7 @@
 #include "engine/ui/Messages.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
@@ -68,7 +70,7 @@ std::string Messages::Format(std::string_view key, const std::vector<std::string
     return out;
 }
 
-void Messages::FormatInto(std::string_view key, const std::vector<std::string>& args, std::string* shown) {
+void Messages::FormatInto(std::string_view key, std::span<const std::string> args, std::string* shown) {
     const std::string_view pattern = View(key);
     std::string& out = *shown;
     out.clear();
@@ -91,6 +93,23 @@ void Messages::FormatInto(std::string_view key, const std::vector<std::string>& 
         }
         out += pattern[i];
     }
+}
+
+std::size_t Messages::LongestText(std::initializer_list<std::string_view> keys) const {
+    std::size_t longest = 0;
+    for (std::string_view key : keys) {
+        longest = std::max(longest, key.size());
+        for (const auto& [language, table] : tables_)
+            if (const auto it = table.find(key); it != table.end()) longest = std::max(longest, it->second.size());
+    }
+    return longest;
+}
+
+std::size_t Messages::LongestText() const {
+    std::size_t longest = 0;
+    for (const auto& [language, table] : tables_)
+        for (const auto& [key, text] : table) longest = std::max(longest, text.size());
+    return longest;
 }
 
 Messages& Messages::Current() { return World::Current().messages(); }

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <initializer_list>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,7 +47,13 @@ public:
     // number; a placeholder without an argument is kept as it stands.
     std::string Format(std::string_view key, const std::vector<std::string>& args);
     // Format into *out, reusing its room.
-    void FormatInto(std::string_view key, const std::vector<std::string>& args, std::string* out);
+    void FormatInto(std::string_view key, std::span<const std::string> args, std::string* out);
+
+    // The length in bytes of the longest text any language has for these
+    // keys (a key no table has shows as itself), placeholders included; or
+    // of every text of every language when no key is given.
+    std::size_t LongestText(std::initializer_list<std::string_view> keys) const;
+    std::size_t LongestText() const;
 
     // The current World's messages.
     static Messages& Current();

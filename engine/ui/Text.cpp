@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 
 #include "engine/core/Query.h"
 #include "engine/ui/DrawList.h"
@@ -14,7 +15,7 @@ namespace Engine::UI {
 
 void Text::SetText(std::string_view text) {
     messageKey_.clear();
-    messageArgs_.clear();
+    messageArgCount_ = 0;
     if (text == text_) return;
     text_.assign(text);
     dirty_ = true;
@@ -22,7 +23,8 @@ void Text::SetText(std::string_view text) {
 
 void Text::SetMessage(std::string_view key, std::initializer_list<std::string_view> args) {
     messageKey_.assign(key);
-    messageArgs_.resize(args.size());
+    if (messageArgs_.size() < args.size()) messageArgs_.resize(args.size());
+    messageArgCount_ = args.size();
     auto arg = messageArgs_.begin();
     for (std::string_view given : args) (arg++)->assign(given);
     Relocalize();
@@ -30,10 +32,27 @@ void Text::SetMessage(std::string_view key, std::initializer_list<std::string_vi
 
 void Text::Relocalize() {
     if (messageKey_.empty()) return;
-    Messages::Current().FormatInto(messageKey_, messageArgs_, &formatted_);
+    Messages::Current().FormatInto(messageKey_, std::span(messageArgs_.data(), messageArgCount_), &formatted_);
     if (formatted_ == text_) return;
     text_.assign(formatted_);
     dirty_ = true;
+}
+
+void Text::Reserve(std::size_t length) {
+    text_.reserve(length);
+    formatted_.reserve(length);
+    layout_.Reserve(length);
+    measure_.Reserve(length);
+}
+
+void Text::ReserveMessages(std::initializer_list<std::string_view> keys, std::size_t args, std::size_t argLength) {
+    std::size_t keyLength = 0;
+    for (std::string_view key : keys) keyLength = std::max(keyLength, key.size());
+    messageKey_.reserve(keyLength);
+    if (messageArgs_.size() < args) messageArgs_.resize(args);
+    for (std::string& arg : messageArgs_) arg.reserve(argLength);
+    // An argument replaces its placeholder, which is at least as long as nothing.
+    Reserve(Messages::Current().LongestText(keys) + args * argLength);
 }
 
 void Text::RelocalizeAll() {

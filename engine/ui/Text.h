@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,16 @@ public:
     // The message's key; empty for a plain string.
     const std::string& messageKey() const { return messageKey_; }
     void Relocalize();
+
+    // The longest an int is as text ("-2147483648"), for messages showing one.
+    static constexpr std::size_t kIntArgLength = std::numeric_limits<int>::digits10 + 2;
+    // Room for showing texts of up to `length` bytes, laid out, so that
+    // showing one later allocates nothing.
+    void Reserve(std::size_t length);
+    // Room for showing any of these messages, in any language, with up to
+    // `args` arguments of up to `argLength` bytes each.
+    void ReserveMessages(std::initializer_list<std::string_view> keys, std::size_t args = 0,
+                         std::size_t argLength = 0);
     // Relocalize for every text in the loaded scenes, inactive ones included.
     static void RelocalizeAll();
     // The font in use; loads the default font when none was set.
@@ -75,7 +86,10 @@ private:
 
     std::string text_;
     std::string messageKey_;
+    // The message's arguments are the first messageArgCount_; the strings
+    // after them are kept with their room for the next message.
     std::vector<std::string> messageArgs_;
+    std::size_t messageArgCount_ = 0;
     std::string formatted_;  // Relocalize's, kept between calls
     std::shared_ptr<Font> font_;
     float fontSize_ = 14.0f;

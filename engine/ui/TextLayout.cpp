@@ -151,6 +151,12 @@ bool TextLayout::Fits(const Settings& settings) const {
     return !brokeWord_ && size_.x <= settings.size.x + kSlack && size_.y <= settings.size.y + kSlack;
 }
 
+void TextLayout::Reserve(std::size_t length) {
+    codes_.reserve(length);
+    glyphs_.reserve(length);
+    lines_.reserve(length + 1);  // a line after each break, the first before any
+}
+
 void TextLayout::Build(std::string_view text, const Settings& settings) {
     font_ = settings.font;
     Decode(text);

@@ -42,6 +42,9 @@ public:
     };
 
     void Build(std::string_view text, const Settings& settings);
+    // Room for laying out texts of up to `length` bytes (each at most one
+    // character, glyph and line break).
+    void Reserve(std::size_t length);
 
     // Quads of the visible glyphs, in reading order (spaces have none).
     const std::vector<Glyph>& glyphs() const { return glyphs_; }

@@ -58,6 +58,10 @@ void GameManager::LevelLoaded(Events::EventArgs* args) {
         renewed.levels.reserve(static_cast<std::size_t>(std::max(totalLevelCount, 0)));
         renewedText.reserve(kJsonRoomPerLevel * renewed.levels.capacity() + kJsonRoomPerLevel);
     }
+    // A win looks the stored order up: read it here, in the scene change, so
+    // that the win finds it read (the win at a pass's end stores a new one,
+    // which the next load reads).
+    levelOrder.Read(Engine::World::Current().store().ViewString("LevelList"));
     Game::ZuMonoBehaviour::Initialize();
     const Zu::Managers::EditorGameSettings* settings = hub->EditorGameSettings();
     if (settings && settings->controllerType != ControllerType::None)

@@ -19,8 +19,8 @@ using Zu::Managers::Events::EventTypes;
 constexpr std::uint64_t kSessionSeed = 7;
 constexpr int kSessionCoins = 1000000;
 constexpr int kSessionMaxFrames = 60 * 60 * 6;  // a stretch that has not seen its ends by then fails
-// Enough wins after the warm-up for the end of a pass through the levels.
-constexpr std::uint64_t kSessionWins = 6;
+// Enough wins for the end of a pass through the levels.
+constexpr std::uint64_t kSessionWins = 8;
 constexpr std::uint64_t kSessionSkills = 4;
 
 // What a stretch of the session went through.
@@ -55,9 +55,9 @@ protected:
     // Plays until the stretch has had at least `wins` wins, `losses` losses
     // and `skills` skills used, and then up to the next level's start, so
     // the last level's end (its panel, the way to the next) is in it; or
-    // until kSessionMaxFrames went by. Watched stretches stop a debugger at
-    // AllocationCounter::Noticed in their frames of play.
-    Stretch PlayUntil(std::uint64_t wins, std::uint64_t losses, std::uint64_t skills, bool watch) {
+    // until kSessionMaxFrames went by. Its frames of play are watched: a
+    // debugger stops at AllocationCounter::Noticed in them.
+    Stretch PlayUntil(std::uint64_t wins, std::uint64_t losses, std::uint64_t skills) {
         const Stretch start = Counts();
         Stretch seen;
         std::uint64_t startsWhenDone = 0;
@@ -69,7 +69,7 @@ protected:
             if (startsWhenDone != 0 && starts > startsWhenDone) break;
             player->Play();
             const std::uint64_t before = AllocationCounter::Count();
-            AllocationCounter::Watch(watch && window->InPlay());
+            AllocationCounter::Watch(window->InPlay());
             session->Step();
             AllocationCounter::Watch(false);
             const std::uint64_t made = AllocationCounter::Count() - before;
@@ -106,17 +106,15 @@ protected:
     std::uint64_t allocationsInPlay = 0;
 };
 
-// The first pass meets every kind of moment once (the first win's panel
-// text and save, the first loss, the first skill bought, the first blast);
-// after it, the wins with their saves and fountains, the losses and the
-// skills of the next levels allocate nothing.
-TEST_F(SessionAllocationTest, LevelEndsSavesFountainsAndSkillsAllocateNothingAfterTheFirstOfEach) {
-    const Stretch warmUp = PlayUntil(2, 1, kSessionSkills, false);
-    ASSERT_GE(warmUp.wins, 2u);
-    ASSERT_GE(warmUp.losses, 1u);
-
+// From the first frame of play on, with nothing met before: the first of
+// each kind of moment (the first win's panel text and save, the first loss
+// and its panel, the first skill bought and its line, the first blast, the
+// first teaching lines, the first look at the stored order) and the wins,
+// saves, fountains and skills after them allocate nothing. Their room is
+// made at start-up and at each level's load.
+TEST_F(SessionAllocationTest, AFreshPlayersFramesOfPlayAllocateNothingFromTheFirst) {
     const std::string orderBefore = session->world().store().GetString("LevelList");
-    const Stretch measured = PlayUntil(kSessionWins, 1, kSessionSkills, true);
+    const Stretch measured = PlayUntil(kSessionWins, 1, kSessionSkills);
     EXPECT_GE(measured.wins, kSessionWins) << "wins, each saving the progress";
     EXPECT_GE(measured.fountains, kSessionWins) << "coin fountains";
     EXPECT_GE(measured.losses, 1u) << "losses";

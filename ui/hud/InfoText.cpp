@@ -2,6 +2,7 @@
 
 #include "engine/rx/Rx.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Messages.h"
 #include "engine/ui/Text.h"
 #include "framework/core/MainManager.h"
 #include "framework/events/EventManager.h"
@@ -16,6 +17,8 @@ void InfoText::Initialize() {
     Zu::Managers::Events::EventManager* bus = Zu::Managers::MainManager::Instance()->EventManager();
     bus->Register(EventTypes::LevelLoaded, EventHandler(this, &InfoText::LevelLoaded), false);
     bus->Register(EventTypes::InfoTextOpen, EventHandler(this, &InfoText::InfoTextOpen), false);
+    // It shows whatever text it is sent: room for the longest of the game's texts.
+    textMesh->Reserve(Engine::UI::Messages::Current().LongestText());
 }
 
 void InfoText::InfoTextOpen(EventArgs* args) {

@@ -39,6 +39,7 @@ void TeachingLine::Initialize() {
     bus.Register(EventTypes::FormedSpecialCandy, EventHandler(this, &TeachingLine::SpecialFormed), false);
     bus.Register(EventTypes::WinGameAndRewardedStart, EventHandler(this, &TeachingLine::LevelOver), false);
     bus.Register(EventTypes::LevelFail, EventHandler(this, &TeachingLine::LevelOver), false);
+    textMesh->ReserveMessages({tapLine, specialLine, skillLine});
 }
 
 void TeachingLine::LevelLoaded(EventArgs*) {

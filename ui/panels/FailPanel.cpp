@@ -11,12 +11,17 @@
 
 namespace Zu::Managers::Menu {
 
+void FailPanel::Initialize() {
+    PanelManager::Initialize();
+    levelText->ReserveMessages({kLevelKey}, 1, Engine::UI::Text::kIntArgLength);
+}
+
 void FailPanel::Appear(Events::EventArgs* eventArgs) {
     PanelManager::Appear(eventArgs);
     // A replay pays nothing, so replays cannot be farmed.
     if (!SceneLoadCheck::ReplayInProgress()) Events::EventRunner::EarnCurrency(0, kCoinReward, false);
     // "Level" still holds the lost level's index.
-    levelText->SetMessage("panel.level", {std::to_string(Engine::SaturatingAdd(Engine::World::Current().store().GetInt("Level", 0), 1))});
+    levelText->SetMessage(kLevelKey, {std::to_string(Engine::SaturatingAdd(Engine::World::Current().store().GetInt("Level", 0), 1))});
 }
 
 void FailPanel::HandleRestartButton() {

@@ -14,6 +14,10 @@ class FailPanel : public PanelManager {
 public:
     static constexpr int kCoinReward = 50;
 
+    static constexpr const char* kLevelKey = "panel.level";  // its one argument: the level's number
+
+    // Makes the level text's room.
+    void Initialize() override;
     void Appear(Events::EventArgs* eventArgs) override;
     void HandleRestartButton();
     void HandleMainMenuButton();

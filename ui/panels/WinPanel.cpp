@@ -13,11 +13,16 @@
 
 namespace Zu::Managers::Menu {
 
+void WinPanel::Initialize() {
+    PanelManager::Initialize();
+    levelText->ReserveMessages({kLevelKey}, 1, Engine::UI::Text::kIntArgLength);
+}
+
 void WinPanel::Appear(Events::EventArgs* eventArgs) {
     PanelManager::Appear(eventArgs);
     // The win has already moved "Level" on, so it is the one-based number of
     // the level just played.
-    levelText->SetMessage("panel.level", {std::to_string(Engine::World::Current().store().GetInt("Level", 0))});
+    levelText->SetMessage(kLevelKey, {std::to_string(Engine::World::Current().store().GetInt("Level", 0))});
     // A replay pays nothing, so replays cannot be farmed.
     if (!SceneLoadCheck::ReplayInProgress()) Events::EventRunner::EarnCurrency(0, kCoinReward, false);
     if (stars) stars->Play();

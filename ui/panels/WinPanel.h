@@ -16,6 +16,10 @@ class WinPanel : public PanelManager {
 public:
     static constexpr int kCoinReward = 30;
 
+    static constexpr const char* kLevelKey = "panel.level";  // its one argument: the level's number
+
+    // Makes the level text's room.
+    void Initialize() override;
     void Appear(Events::EventArgs* eventArgs) override;
     void HandleNextLevel();
 

@@ -1,3 +1,7 @@
+#include <cstddef>
+#include <initializer_list>
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
@@ -85,6 +89,44 @@ TEST_F(MessagesTest, ATextShowingAMessageFollowsTheLanguage) {
     text->Relocalize();
     EXPECT_EQ(text->text(), "12");
     EXPECT_TRUE(text->messageKey().empty());
+}
+
+// Room is made in bytes, for whichever language is shown.
+TEST_F(MessagesTest, TheLongestTextOfSomeKeysIsTheLongestAnyLanguageHas) {
+    messages.SetTable("tr", {{"play", "OYNA"}, {"level", "SEVİYE {0}"}});
+    struct Case {
+        std::initializer_list<std::string_view> keys;
+        std::size_t longest;
+    };
+    const Case cases[] = {
+        {{"play"}, 7},                      // "SPIELEN"
+        {{"level"}, 11},                    // "SEVİYE {0}", its İ two bytes
+        {{"play", "level", "only.en"}, 11},
+        {{"nowhere.at.all"}, 14},           // shows as its key
+        {{}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.longest);
+        EXPECT_EQ(messages.LongestText(c.keys), c.longest);
+    }
+    EXPECT_EQ(messages.LongestText(), 11u);
+}
+
+// A message's arguments are its own: none is left over from the one before.
+TEST_F(MessagesTest, ATextShowsOnlyTheArgumentsOfItsLastMessage) {
+    messages.SetTable("en", {{"pair", "{0} and {1}"}});
+    Canvas& canvas = MakeCanvas();
+    auto* text = Element("Label", canvas).gameObject().AddComponent<Text>();
+    text->SetMessage("pair", {"salt", "pepper"});
+    EXPECT_EQ(text->text(), "salt and pepper");
+    text->SetMessage("pair", {"bread"});
+    EXPECT_EQ(text->text(), "bread and {1}");
+    text->SetText("plain");
+    text->SetMessage("pair");
+    EXPECT_EQ(text->text(), "{0} and {1}");
+    text->ReserveMessages({"pair"}, 3, 20);
+    text->Relocalize();
+    EXPECT_EQ(text->text(), "{0} and {1}");
 }
 
 }  // namespace
