@@ -84,16 +84,9 @@ bool Glows(const RenderComponent& c) {
 }  // namespace
 
 Renderer::Renderer()
-    : meshProgram_("Mesh", ShaderSources::kMeshVertex, ShaderSources::kMeshFragment),
-      gradientProgram_("Gradient", ShaderSources::kGradientVertex, ShaderSources::kGradientFragment),
+    : gradientProgram_("Gradient", ShaderSources::kGradientVertex, ShaderSources::kGradientFragment),
       white_(Texture::FromFunction(1, 1, [](glm::vec2) { return glm::vec4(1.0f); })),
       softDisc_(SoftDisc()) {
-    const ShaderProgram& p = meshProgram_;
-    mesh_ = {p.Uniform("u_model"),          p.Uniform("u_normalMatrix"), p.Uniform("u_viewProjection"),
-             p.Uniform("u_baseColor"),      p.Uniform("u_lit"),          p.Uniform("u_lightDirection"),
-             p.Uniform("u_lightColor"),     p.Uniform("u_skyColor"),     p.Uniform("u_groundColor"),
-             p.Uniform("u_camera"),         p.Uniform("u_smoothness"),   p.Uniform("u_rimStrength"),
-             p.Uniform("u_covers"),         p.Uniform("u_shininess")};
     topColor_ = gradientProgram_.Uniform("u_topColor");
     bottomColor_ = gradientProgram_.Uniform("u_bottomColor");
     behind_ = gradientProgram_.Uniform("u_behind");
@@ -105,7 +98,19 @@ Renderer::Renderer()
 
 Renderer::~Renderer() { glDeleteVertexArrays(1, &emptyVertexArray_); }
 
-bool Renderer::valid() const { return meshProgram_.valid() && gradientProgram_.valid(); }
+bool Renderer::valid() const { return gradientProgram_.valid() && (!meshProgram_ || meshProgram_->valid()); }
+
+const ShaderProgram& Renderer::MeshProgram() {
+    if (meshProgram_) return *meshProgram_;
+    meshProgram_ = std::make_unique<ShaderProgram>("Mesh", ShaderSources::kMeshVertex, ShaderSources::kMeshFragment);
+    const ShaderProgram& p = *meshProgram_;
+    mesh_ = {p.Uniform("u_model"),          p.Uniform("u_normalMatrix"), p.Uniform("u_viewProjection"),
+             p.Uniform("u_baseColor"),      p.Uniform("u_lit"),          p.Uniform("u_lightDirection"),
+             p.Uniform("u_lightColor"),     p.Uniform("u_skyColor"),     p.Uniform("u_groundColor"),
+             p.Uniform("u_camera"),         p.Uniform("u_smoothness"),   p.Uniform("u_rimStrength"),
+             p.Uniform("u_covers"),         p.Uniform("u_shininess")};
+    return p;
+}
 
 std::string Renderer::DeviceName() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -465,7 +470,7 @@ void Renderer::DrawScene() {
     if (background_ && backgroundInScene_) DrawBackground();
 
     glEnable(GL_DEPTH_TEST);
-    SetFrameUniforms(view);
+    meshFrameSet_ = false;
     for (const Queued& item : opaque_) DrawMesh(static_cast<MeshRenderer&>(*item.component), view, false);
 
     quads_.Begin(view.viewProjection);
@@ -560,7 +565,7 @@ void Renderer::DrawBackground() {
 }
 
 void Renderer::SetFrameUniforms(const View& view) {
-    meshProgram_.Use();
+    MeshProgram().Use();
     glm::vec3 direction = lighting_.lightDirection;
     glm::vec3 color = lighting_.lightColor;
     if (light_) {
@@ -579,16 +584,21 @@ void Renderer::SetFrameUniforms(const View& view) {
 
 void Renderer::DrawMesh(MeshRenderer& renderer, const View& view, bool blended) {
     const Material* material = renderer.sharedMaterial().get();
-    if (!material || !meshProgram_.valid()) return;
+    if (!material) return;
     const GpuMeshCache::Entry* entry = meshes_.Get(renderer.mesh());
     if (!entry) return;
+    if (!meshFrameSet_) {
+        SetFrameUniforms(view);
+        meshFrameSet_ = true;
+    }
+    if (!meshProgram_->valid()) return;
     const glm::mat4 model = renderer.transform().localToWorldMatrix();
     const glm::mat3 linear(model);
     const float determinant = glm::determinant(linear);
     if (std::abs(determinant) < 1e-12f) return;  // scaled to nothing
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
 
-    meshProgram_.Use();
+    meshProgram_->Use();
     SetCullState(material->GetInt("_Cull", 2), determinant * view.viewDeterminant < 0.0f);
     SetBlendState(material->blend());
     glDepthMask(material->GetInt("_ZWrite", blended ? 0 : 1) != 0 ? GL_TRUE : GL_FALSE);

@@ -109,7 +109,9 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // False when a built-in shader failed to build (the log says why).
+    // False when a built-in shader failed to build (the log says why). The
+    // meshes' program is built for the first mesh drawn, so that a first
+    // frame without meshes (a loading screen, a menu) comes sooner.
     bool valid() const;
 
     void Render(const Camera& camera, int width, int height);
@@ -226,10 +228,13 @@ private:
     void DrawMesh(MeshRenderer& renderer, const View& view, bool blended);
     void AddSprite(const SpriteRenderer& sprite);
     void AddParticles(const ParticleSystem& system, const View& view);
+    // The meshes' program, built the first time it is asked for.
+    const ShaderProgram& MeshProgram();
+    // Uses the meshes' program with what all meshes of the frame share.
     void SetFrameUniforms(const View& view);
     void RunOverlays(const Camera* camera, int width, int height);
 
-    ShaderProgram meshProgram_;
+    std::unique_ptr<ShaderProgram> meshProgram_;  // see MeshProgram
     ShaderProgram gradientProgram_;
     struct MeshUniforms {
         GLint model, normalMatrix, viewProjection, baseColor, lit, lightDirection, lightColor, skyColor, groundColor,
@@ -263,6 +268,7 @@ private:
     glm::vec4 backgroundTop_{0.0f};  // the colours the background is drawn with
     glm::vec4 backgroundBottom_{0.0f};
     double backgroundStepped_ = -1e300;  // when they last stepped on their own, unscaled seconds
+    bool meshFrameSet_ = false;  // SetFrameUniforms ran in the frame being drawn
     bool partial_ = false;
     bool apart_ = false;
     bool backgroundInScene_ = true;  // in the last scene drawn

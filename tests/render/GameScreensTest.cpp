@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Query.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CanvasPass.h"
 #include "engine/ui/Text.h"
 #include "tests/render/GameScreenFixture.h"
 #include "tests/render/RenderFixture.h"
@@ -153,6 +155,24 @@ TEST_F(GameScreensTest, TheMainMenuShowsTheLevelButtonAndItsCard) {
     const auto play = ScreenRect("PlayButton");
     ASSERT_TRUE(play);
     EXPECT_GT(FractionOf(card, *play, [&](const glm::vec4& p, int, int) { return Near(p, colors.playButton); }), 0.4f);
+}
+
+// The menu draws no mesh: the first frame of play after it comes from a
+// renderer that has drawn none yet, and must look as the same moment drawn
+// again by then (and by a renderer that draws it first).
+TEST_F(GameScreensTest, TheFirstFrameOfPlayAfterTheMenuLooksAsTheSameFrameDrawnAgain) {
+    ReachMainMenu();
+    Capture("menu_before_play");
+    ReachLevelStart();
+    // Until the board shows through the loading screen as it fades.
+    game().RunFor(1.0);
+    const Image afterMenu = Capture("play_after_menu");
+    EXPECT_GT(renderer_->stats().meshes, 0);
+    const Image again = Capture("play_again");
+    EXPECT_EQ(Engine::Difference(afterMenu, again).largest, 0);
+    renderer_ = std::make_unique<Engine::Renderer>();
+    Engine::CanvasPass::Install(*renderer_);
+    EXPECT_EQ(Engine::Difference(Capture("play_fresh_renderer"), again).largest, 0);
 }
 
 class SevenColourLevelTest : public GameScreensTest {

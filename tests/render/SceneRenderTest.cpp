@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/GradientBackground.h"
@@ -141,6 +143,46 @@ TEST_F(SceneRenderTest, ALookDownCameraSeesTheBoardPlaneWithFarRowsAtTheTop) {
     EXPECT_GT(frame.At(static_cast<int>(far.x), static_cast<int>(far.y)).r, 0.8f);
     const glm::vec3 near = Camera::main()->WorldToScreenPoint({0, 0, -2});
     EXPECT_GT(frame.At(static_cast<int>(near.x), static_cast<int>(near.y)).b, 0.8f);
+}
+
+// A renderer that drew other frames first (a menu without meshes, say)
+// draws its meshes as one that draws them from its first frame.
+TEST_F(SceneRenderTest, MeshesLookTheSameWhateverFramesTheRendererDrewBefore) {
+    AddBackground(kSky, kSand);
+    Camera* camera = AddCamera({0, 0, -5});
+    GameObject& sphere = AddMesh("Sphere", MeshBuilder::Sphere(1.0f, 32, 16), kRed, {-0.6f, 0, 0})->gameObject();
+    MeshRenderer* glass =
+        AddMesh("Glass", MeshBuilder::Box(glm::vec3(1.2f)), {0.2f, 0.5f, 0.9f, 0.5f}, {0.7f, 0.3f, -1.0f});
+    glass->sharedMaterial()->SetBlend(BlendMode::Alpha);
+    const Image expected = Draw();
+    ASSERT_EQ(renderer_->stats().meshes, 2);
+    Save("meshes_first_frame", expected);
+
+    struct Case {
+        const char* name;
+        std::vector<GameObject*> hidden;  // in the frame drawn before
+        glm::vec3 eye;                    // of that frame
+    };
+    const glm::vec3 eye{0, 0, -5};
+    const Case cases[] = {
+        {"no camera", {&camera->gameObject()}, eye},
+        {"the background alone", {&sphere, &glass->gameObject()}, eye},
+        {"only the blended mesh", {&sphere}, eye},
+        {"only the opaque mesh", {&glass->gameObject()}, eye},
+        {"both meshes seen from elsewhere", {}, {1.0f, 0.5f, -6.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        renderer_ = std::make_unique<Renderer>();
+        for (GameObject* object : c.hidden) object->SetActive(false);
+        camera->transform().SetPosition(c.eye);
+        Draw();
+        for (GameObject* object : c.hidden) object->SetActive(true);
+        camera->transform().SetPosition(eye);
+        const Image frame = Draw();
+        EXPECT_EQ(renderer_->stats().meshes, 2);
+        EXPECT_EQ(Difference(frame, expected).largest, 0);
+    }
 }
 
 }  // namespace
