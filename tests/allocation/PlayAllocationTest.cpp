@@ -9,6 +9,7 @@
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/GameSession.h"
 #include "bench/support/MainMenuRoute.h"
+#include "bench/support/PlayWindow.h"
 #include "bench/support/VariedPlayer.h"
 #include "board/BaseCandyObject.h"
 #include "board/Board.h"
@@ -27,8 +28,11 @@ using Zu::Managers::Events::EventTypes;
 constexpr int kBoardSide = 8;
 constexpr int kEndless = 1000000;
 constexpr int kCoins = 1000000;
-constexpr double kWarmUpSeconds = 60.0;
-constexpr int kPlayFrames = 5 * 60 * 60;  // five minutes
+constexpr int kMinuteFrames = 60 * 60;
+constexpr int kPlayFrames = 6 * kMinuteFrames;
+// The loading panel stays a second after the load began; the level may
+// start before that.
+constexpr int kChangeEndFrames = 2 * 60;
 constexpr double kSettleSeconds = 5.0;
 
 // The first 8x8 level made endless, with a player turning for matches and
@@ -45,6 +49,19 @@ protected:
         const Board* board = session->CurrentBoard();
         ASSERT_TRUE(board && board->LineMaxCount == kBoardSide && board->ColumnMaxCount == kBoardSide);
         player = std::make_unique<VariedPlayer>(*session, options.seed);
+    }
+
+    // Plays on to the end of the level's scene change: the level has started,
+    // and its loader scene goes with the loading panel. Those frames are the
+    // change's, not play's (bench/support/PlayWindow.h).
+    bool FinishSceneChange() {
+        PlayWindow window(*session);
+        for (int frame = 0; frame < kChangeEndFrames && !window.InPlay(); ++frame) {
+            player->Play();
+            session->Step();
+            window.Stepped();
+        }
+        return window.InPlay();
     }
 
     // Plays the frames; the allocations made inside them.
@@ -70,10 +87,10 @@ protected:
     std::unique_ptr<VariedPlayer> player;
 };
 
-// Once the first minute has sized the pools and buffers, the frames of play
-// allocate nothing.
-TEST_F(PlayAllocationTest, FiveMinutesOfChainsAndSkillsAllocateNothingAfterAMinute) {
-    Play(static_cast<int>(kWarmUpSeconds * 60));
+// The pools and buffers have the level's room from its load: the frames of
+// play allocate nothing from the first on.
+TEST_F(PlayAllocationTest, SixMinutesOfChainsAndSkillsAllocateNothingFromTheFirstFrameOfPlay) {
+    ASSERT_TRUE(FinishSceneChange());
     const auto before = Raised();
     const std::uint64_t allocations = Play(kPlayFrames);
     const auto after = Raised();
@@ -91,7 +108,7 @@ TEST_F(PlayAllocationTest, CandiesUsedManyTimesOverStandAsNewOnesWould) {
     const Zu::Managers::PoolingManager& pool = *Zu::Managers::MainManager::Instance()->PoolingManager();
     const int made = pool.CreatedCount(PoolID::StandardCandy);
     const auto before = Raised();
-    Play(static_cast<int>(kWarmUpSeconds * 60));
+    Play(kMinuteFrames);
     ASSERT_GT(Raised()[1] - before[1], 5u * static_cast<std::uint64_t>(made)) << "each candy was used several times";
     ASSERT_EQ(pool.CreatedCount(PoolID::StandardCandy), made) << "the pool never grew";
 
