@@ -1,8 +1,6 @@
 #include "engine/platform/sdl/SdlBackend.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include <SDL.h>
 
@@ -23,7 +21,6 @@ namespace Engine {
 namespace {
 
 constexpr std::uint32_t kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
-constexpr float kFirstFrame = 1.0f / 60.0f;
 // Samples per pixel of the frame on a GPU; a software rasteriser smooths
 // edges with an EdgeFilter instead.
 constexpr int kSamples = 4;
@@ -184,25 +181,7 @@ void SdlBackend::Handle(World& world, const SDL_Event& event) {
     }
 }
 
-float SdlBackend::NextFrameDelta() {
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    if (lastTick_ == 0) {
-        lastTick_ = SDL_GetPerformanceCounter();
-        return kFirstFrame;
-    }
-    const int target = Time::targetFrameRate();
-    const double shortest = target > 0 ? 1.0 / target : 0.0;
-    double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastTick_) / frequency;
-    // Sleep the whole wait: the system's timers wake within a fraction of a
-    // millisecond, even enough a pace, where spinning would cost a core's
-    // tenth on a screen that does nothing.
-    while (elapsed < shortest) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(shortest - elapsed));
-        elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastTick_) / frequency;
-    }
-    lastTick_ = SDL_GetPerformanceCounter();
-    return static_cast<float>(elapsed);
-}
+float SdlBackend::NextFrameDelta() { return pacer_.BeginFrame(Time::targetFrameRate()); }
 
 void SdlBackend::Present(World&) {
     if (!renderer_) return;
@@ -220,6 +199,9 @@ void SdlBackend::Present(World&) {
         Finish();
     else
         frame_->BlitTo(0);
+    // The frame is drawn while the loop waits for its turn.
+    glFlush();
+    pacer_.BeforeShow(Time::targetFrameRate());
     SDL_GL_SwapWindow(window_);
     lastFrame_->Mark();
 }

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/platform/Backend.h"
+#include "engine/platform/sdl/PresentPacer.h"
 #include "engine/platform/sdl/SdlInputMap.h"
 #include "engine/render/FramePieces.h"
 
@@ -43,7 +44,8 @@ struct SdlWindowSettings {
 // game controllers (SDL's game controller API, opened as they are plugged
 // in; not for hidden windows) give the Keys of SdlInputMap; F11 and Alt+Enter switch between the
 // window and fullscreen, which the game never sees. Frames are paced
-// to Time::targetFrameRate when it is set. Present draws the frame through
+// to Time::targetFrameRate when it is set (PresentPacer: a frame drawn waits
+// for its turn just before its swap). Present draws the frame through
 // the main camera (after the frame's destruction, so nothing destroyed this
 // frame shows), the interface canvases on top, into a target of the
 // window's size, copies it to the window and swaps; the same pixels stay
@@ -122,7 +124,7 @@ private:
     // The background's luminance filtered_ was filtered for.
     glm::vec2 filteredBehind_{-1.0f};
     std::string error_;
-    std::uint64_t lastTick_ = 0;
+    PresentPacer pacer_;
     std::int64_t finger_ = 0;
     bool fingerDown_ = false;
     bool closed_ = false;

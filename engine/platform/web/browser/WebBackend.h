@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/platform/Backend.h"
-#include "engine/platform/web/FramePacer.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/web/WebPointer.h"
 
 struct EmscriptenKeyboardEvent;

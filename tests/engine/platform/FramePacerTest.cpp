@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/web/FramePacer.h"
+#include "engine/platform/FramePacer.h"
 
 using Engine::FramePacer;
 

@@ -1,4 +1,4 @@
-#include "engine/platform/web/FramePacer.h"
+#include "engine/platform/FramePacer.h"
 
 namespace Engine {
 
