@@ -22,8 +22,8 @@ EdgeFilter::EdgeFilter()
     : program_("EdgeFilter", ShaderSources::kEdgeFilterVertex, ShaderSources::kEdgeFilterFragment),
       copy_("EdgeCopy", ShaderSources::kEdgeFilterVertex,
             WithDefine(ShaderSources::kEdgeFilterFragment, "FLAG_EDGES").c_str()),
-      frame_(program_.Uniform("u_layer")),
-      copyFrame_(copy_.Uniform("u_layer")),
+      layer_(program_.Uniform("u_layer")),
+      copyLayer_(copy_.Uniform("u_layer")),
       texel_(program_.Uniform("u_texel")),
       behind_(program_.Uniform("u_behind")),
       copyBehind_(copy_.Uniform("u_behind")) {
@@ -67,14 +67,14 @@ void EdgeFilter::Apply(const OffscreenTarget& layer, GLuint framebuffer, const P
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_ALWAYS);
     copy_.Use();
-    glUniform1i(copyFrame_, 0);
+    glUniform1i(copyLayer_, 0);
     glUniform2f(copyBehind_, behind.x, behind.y);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_GREATER);  // the triangle lies at depth 0.5, edges are flagged 0
     program_.Use();
-    glUniform1i(frame_, 0);
+    glUniform1i(layer_, 0);
     glUniform2f(texel_, 1.0f / static_cast<float>(layer.width()), 1.0f / static_cast<float>(layer.height()));
     glUniform2f(behind_, behind.x, behind.y);
     glDrawArrays(GL_TRIANGLES, 0, 3);

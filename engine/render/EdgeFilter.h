@@ -53,8 +53,8 @@ public:
 private:
     ShaderProgram program_;
     ShaderProgram copy_;  // copies, flagging the pixels program_ has work on
-    GLint frame_ = -1;
-    GLint copyFrame_ = -1;
+    GLint layer_ = -1;
+    GLint copyLayer_ = -1;
     GLint texel_ = -1;
     GLint behind_ = -1;
     GLint copyBehind_ = -1;
