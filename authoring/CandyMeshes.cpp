@@ -23,8 +23,12 @@ constexpr float kRingTube = 0.18f;
 constexpr int kRingSegments = 24;
 constexpr int kRingSides = 12;
 
+// The bevel is a few pixels wide on screen: two steps round it as well as
+// more, and each step is a band of thin triangles round the whole candy.
+constexpr int kBevelSteps = 2;
+
 std::shared_ptr<Engine::Mesh> Extruded(const std::vector<glm::vec2>& outline, const BoardLook::CandyLook& look) {
-    return CandyMeshes::LayFlat(Engine::MeshBuilder::Extrude(outline, look.depth, look.depth * 0.3f));
+    return CandyMeshes::LayFlat(Engine::MeshBuilder::Extrude(outline, look.depth, look.depth * 0.3f, kBevelSteps));
 }
 
 }  // namespace

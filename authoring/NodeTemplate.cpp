@@ -15,9 +15,11 @@ constexpr std::size_t kChildrenAtOnce = 8;
 }  // namespace
 
 Engine::Template NodeTemplate::Build(const BoardLook::NodeLook& look) {
-    // Seen from above, two steps per rounded edge are as round as more.
+    // The rounding is a few pixels wide: one step, its normals turning the
+    // light across it, looks as round as more, and the tile is 3 in 8 of
+    // the board's triangles with two.
     auto tile = Engine::MeshBuilder::RoundedBox(glm::vec3(look.tileSize, look.tileHeight, look.tileSize),
-                                                look.tileCornerRadius, 2);
+                                                look.tileCornerRadius, 1);
     return {"Node", [look, tile](Engine::GameObject& root) {
                 root.SetLayer(BoardLayers::Node);
                 auto* node = root.AddComponent<Node>();

@@ -21,6 +21,8 @@ namespace {
 constexpr float kSocketHeight = 0.15f;
 // The hint's glow reaches this far beyond the ring, in ring radii.
 constexpr float kHintReach = 1.5f;
+// Sides of the face's polygon: its corners stay under the ring's tube.
+constexpr int kFaceSegments = 12;
 
 struct ButtonMeshes {
     std::shared_ptr<Engine::Mesh> socket, face, ring, arrow;
@@ -39,9 +41,10 @@ std::shared_ptr<Engine::Sprite> Glow(const BoardLook::RotateButtonLook& look) {
 }
 
 ButtonMeshes MakeMeshes(const BoardLook::RotateButtonLook& look) {
-    // A button is a few dozen pixels across: coarse tessellation looks the same.
+    // A button is a few dozen pixels across: coarse tessellation looks the
+    // same. The face's rim lies under the ring's tube, so only its top shows.
     return {Engine::MeshBuilder::Cylinder(look.socketRadius, 0.05f, 16),
-            Engine::MeshBuilder::Cylinder(look.ringRadius, look.ringTube, 24),
+            Engine::MeshBuilder::Cylinder(look.ringRadius, look.ringTube, kFaceSegments),
             Engine::MeshBuilder::Torus(look.ringRadius, look.ringTube, 24, 8),
             Engine::MeshBuilder::Cone(look.ringTube * 2.4f, look.ringTube * 4.0f, 12), Glow(look)};
 }
