@@ -9,6 +9,10 @@ namespace {
 constexpr float kGainStep = 1.0f / AudioRenderer::kRampFrames;
 
 float Slew(float current, float target) { return current + std::clamp(target - current, -kGainStep, kGainStep); }
+
+float ToFloat(float sample) { return sample; }
+// Exact: a power of two apart.
+float ToFloat(std::int16_t sample) { return static_cast<float>(sample) * (1.0f / 32768.0f); }
 }  // namespace
 
 AudioRenderer::AudioRenderer(MixerControls& controls, int sampleRate)
@@ -116,26 +120,34 @@ void AudioRenderer::RenderBlock(float* out, int frames) {
 void AudioRenderer::MixVoice(Voice& voice, int frames) {
     const MixerControls::Source& source = controls_.sources[static_cast<std::size_t>(voice.source)];
     const AudioClip& clip = *voice.use->clip;
-    const bool loop = !voice.oneShot && source.loop.load(std::memory_order_relaxed);
     const float pitch = std::max(0.0f, source.pitch.load(std::memory_order_relaxed));
-    const double step = pitch * clip.frequency() / sampleRate_;
-    const float target =
-        std::clamp(source.volume.load(std::memory_order_relaxed), 0.0f, 1.0f) * voice.volumeScale;
-    const std::size_t length = clip.samples();
-    const std::size_t right = static_cast<std::size_t>(clip.channels()) - 1;
+    VoiceMix mix;
+    mix.loop = !voice.oneShot && source.loop.load(std::memory_order_relaxed);
+    mix.step = pitch * clip.frequency() / sampleRate_;
+    mix.target = std::clamp(source.volume.load(std::memory_order_relaxed), 0.0f, 1.0f) * voice.volumeScale;
+    mix.length = clip.samples();
+    mix.right = static_cast<std::size_t>(clip.channels()) - 1;
+    mix.bus = Bus(RouteOf(voice.source));
     // A streamed clip decodes as far as this block reads (and one frame on).
-    const float* data = clip.Decoded(static_cast<std::size_t>(voice.position + step * frames) + 2);
-    float* bus = Bus(RouteOf(voice.source));
+    const auto reach = static_cast<std::size_t>(voice.position + mix.step * frames) + 2;
+    if (clip.format() == AudioClip::SampleFormat::Int16)
+        MixFrames(voice, clip.Decoded16(reach), mix, frames);
+    else
+        MixFrames(voice, clip.Decoded(reach), mix, frames);
+}
 
+template <typename Sample>
+void AudioRenderer::MixFrames(Voice& voice, const Sample* data, const VoiceMix& mix, int frames) {
+    const double length = static_cast<double>(mix.length);
     for (int i = 0; i < frames; ++i) {
-        if (voice.position >= static_cast<double>(length)) {
-            if (!loop) {
+        if (voice.position >= length) {
+            if (!mix.loop) {
                 EndVoice(voice);
                 return;
             }
-            voice.position = std::fmod(voice.position, static_cast<double>(length));
+            voice.position = std::fmod(voice.position, length);
         }
-        float gain = voice.gain = Slew(voice.gain, target);
+        float gain = voice.gain = Slew(voice.gain, mix.target);
         if (voice.stopping) {
             if (voice.fadeLeft == 0) {
                 EndVoice(voice);
@@ -147,13 +159,14 @@ void AudioRenderer::MixVoice(Voice& voice, int frames) {
         // anything else fades into silence.
         const auto at = static_cast<std::size_t>(voice.position);
         const auto frac = static_cast<float>(voice.position - static_cast<double>(at));
-        const std::size_t next = at + 1 < length ? at + 1 : 0;
-        const float keep = at + 1 < length || loop ? 1.0f : 0.0f;
-        const float* a = data + at * (right + 1);
-        const float* b = data + next * (right + 1);
-        bus[2 * i] += gain * (a[0] + (keep * b[0] - a[0]) * frac);
-        bus[2 * i + 1] += gain * (a[right] + (keep * b[right] - a[right]) * frac);
-        voice.position += step;
+        const std::size_t next = at + 1 < mix.length ? at + 1 : 0;
+        const float keep = at + 1 < mix.length || mix.loop ? 1.0f : 0.0f;
+        const Sample* a = data + at * (mix.right + 1);
+        const Sample* b = data + next * (mix.right + 1);
+        const float left = ToFloat(a[0]), right = ToFloat(a[mix.right]);
+        mix.bus[2 * i] += gain * (left + (keep * ToFloat(b[0]) - left) * frac);
+        mix.bus[2 * i + 1] += gain * (right + (keep * ToFloat(b[mix.right]) - right) * frac);
+        voice.position += mix.step;
     }
 }
 

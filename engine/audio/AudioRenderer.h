@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -37,6 +38,15 @@ private:
         float gain = 0.0f;
         std::uint64_t order = 0;
     };
+    // What mixing a voice for one block reads from its source and clip.
+    struct VoiceMix {
+        bool loop = false;
+        double step = 1.0;  // clip frames per output frame
+        float target = 0.0f;
+        std::size_t length = 0;
+        std::size_t right = 0;  // the right channel's offset in a frame
+        float* bus = nullptr;
+    };
     struct GroupState {
         bool live = false;
         bool lowpass = false;
@@ -54,6 +64,8 @@ private:
     int RouteOf(int source) const;
     void RenderBlock(float* out, int frames);
     void MixVoice(Voice& voice, int frames);
+    template <typename Sample>
+    void MixFrames(Voice& voice, const Sample* data, const VoiceMix& mix, int frames);
     void MixGroups(float* out, int frames);
     void RunGroup(int group, int frames);
     float* Bus(int group) { return &buses_[static_cast<std::size_t>(group) * kBlockFrames * 2]; }

@@ -72,8 +72,10 @@ std::shared_ptr<const AudioClip> OggVorbisFile::Parse(const std::vector<std::uin
     if (frames > std::size_t{info.sample_rate} * kMaxSeconds)
         throw AudioLoadError(fmt::format("{}: longer than {} s", source, kMaxSeconds));
     if (frames == 0) throw AudioLoadError(fmt::format("{}: the stream holds no sound", source));
+    // Kept as 16-bit samples: half the memory of floats, and the rounding is
+    // far below what lossy coding already changes.
     return AudioClip::FromStream(std::move(clipName), info.channels, static_cast<int>(info.sample_rate), frames,
-                                 std::move(stream));
+                                 std::move(stream), AudioClip::SampleFormat::Int16);
 }
 
 }  // namespace Engine

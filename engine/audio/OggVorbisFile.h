@@ -9,7 +9,8 @@
 namespace Engine {
 
 // Ogg Vorbis streams (stb_vorbis), mono or stereo. The clip is streamed: it
-// keeps the file's bytes and decodes them as it plays (AudioClip::FromStream),
+// keeps the file's bytes and decodes them as it plays (AudioClip::FromStream)
+// into 16-bit samples,
 // so loading reads only the headers and the length. Used for the music and
 // long sounds, which would be large as WAV. A stream whose headers do not
 // decode, that has another channel count, whose length cannot be told or is

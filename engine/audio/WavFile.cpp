@@ -97,13 +97,14 @@ private:
         if (size == 0) Fail("holds no samples");
         if (size % f.blockAlign != 0) Fail("data chunk ends in the middle of a sample frame");
         const std::size_t count = size / (f.bits / 8);
-        std::vector<float> samples(count);
         const std::uint8_t* p = &bytes_[at];
+        if (f.bits == 16) {
+            std::vector<std::int16_t> samples(count);
+            for (std::size_t i = 0; i < count; ++i) samples[i] = static_cast<std::int16_t>(U16(p + 2 * i));
+            return AudioClip::FromInt16(std::move(name), f.channels, static_cast<int>(f.rate), std::move(samples));
+        }
+        std::vector<float> samples(count);
         for (std::size_t i = 0; i < count; ++i) {
-            if (f.bits == 16) {
-                samples[i] = static_cast<float>(static_cast<std::int16_t>(U16(p + 2 * i))) / 32768.0f;
-                continue;
-            }
             const std::uint32_t raw = U32(p + 4 * i);
             float value;
             std::memcpy(&value, &raw, sizeof value);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +13,9 @@
 #include "engine/audio/OggVorbisFile.h"
 #include "engine/audio/WavFile.h"
 #include "tests/support/TempDir.h"
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
 
 namespace {
 
@@ -37,6 +42,31 @@ TEST(OggVorbisFile, DecodesTheShippedMusicToItsExactLength) {
     // The encoder's padding is not played: a loop that came out longer or
     // shorter than its recipe (640,000 frames) would stumble at the seam.
     EXPECT_EQ(clip->samples(), 640000u);
+}
+
+TEST(OggVorbisFile, TheMusicKeptIn16BitsIsItsFloatDecodingWithinHalfAStep) {
+    const Bytes bytes = ReadAll(MusicFile());
+    const auto clip = Engine::OggVorbisFile::Parse(bytes, "Music.ogg", "Music");
+    EXPECT_EQ(clip->format(), Engine::AudioClip::SampleFormat::Int16);
+    const std::vector<float> kept = clip->data();
+
+    int error = 0;
+    stb_vorbis* decoder = stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &error, nullptr);
+    ASSERT_NE(decoder, nullptr) << error;
+    std::vector<float> floats(kept.size() + 1);  // room to see a longer stream
+    const int got = stb_vorbis_get_samples_float_interleaved(decoder, 1, floats.data(), static_cast<int>(floats.size()));
+    stb_vorbis_close(decoder);
+    ASSERT_EQ(static_cast<std::size_t>(got), kept.size());
+    const float step = 1.0f / 32768.0f;
+    float largest = 0.0f;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const float exact = std::clamp(floats[i], -1.0f, 1.0f);
+        // Full scale rounds down to the top step.
+        const float allowed = exact > 1.0f - step ? step : step * 0.5f;
+        ASSERT_LE(std::fabs(kept[i] - exact), allowed * 1.0001f) << "sample " << i << " decoded " << exact;
+        largest = std::max(largest, std::fabs(exact));
+    }
+    EXPECT_GT(largest, 0.1f) << "the music is not silence";
 }
 
 TEST(OggVorbisFile, RefusesWhatIsNotAVorbisStream) {

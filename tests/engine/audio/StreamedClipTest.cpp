@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -78,6 +79,53 @@ TEST(StreamedClip, AStreamThatEndsEarlyLeavesTheRestSilent) {
     EXPECT_EQ(read, 600u);
     EXPECT_EQ(data[599], RampValue(599, 1000));
     for (std::size_t i = 600; i < 1000; ++i) ASSERT_EQ(data[i], 0.0f) << i;
+}
+
+// Gives its values, then ends.
+class ValuesStream : public Engine::AudioStream {
+public:
+    explicit ValuesStream(std::vector<float> values) : values_(std::move(values)) {}
+    std::size_t Read(float* into, std::size_t frames) override {
+        const std::size_t n = std::min(frames, values_.size() - at_);
+        std::copy_n(values_.begin() + static_cast<std::ptrdiff_t>(at_), n, into);
+        at_ += n;
+        return n;
+    }
+
+private:
+    std::vector<float> values_;
+    std::size_t at_ = 0;
+};
+
+TEST(StreamedClip, KeptIn16BitsEachSampleIsTheNearestStepAndPlaysAsKept) {
+    struct Case {
+        float given;
+        int step;  // in 1/32768
+    };
+    const Case cases[] = {{0.0f, 0},        {0.5f, 16384},     {-0.5f, -16384},  {0.3f, 9830},
+                          {-0.3f, -9830},   {0.00001f, 0},     {0.00002f, 1},    {-0.00002f, -1},
+                          {1.0f, 32767},    {-1.0f, -32768},   {1.7f, 32767},    {-1.7f, -32768}};
+    std::vector<float> given;
+    for (const Case& c : cases) given.push_back(c.given);
+    // Longer than the stream gives: the rest is silence.
+    const std::size_t frames = std::size(cases) + 5;
+    const auto clip = Engine::AudioClip::FromStream("Steps", 1, kRate, frames, std::make_unique<ValuesStream>(given),
+                                                    Engine::AudioClip::SampleFormat::Int16);
+    EXPECT_EQ(clip->format(), Engine::AudioClip::SampleFormat::Int16);
+    const std::vector<float> kept = clip->data();
+    ASSERT_EQ(kept.size(), frames);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(kept[i], static_cast<float>(cases[i].step) / 32768.0f) << "given " << cases[i].given;
+    for (std::size_t i = std::size(cases); i < frames; ++i) EXPECT_EQ(kept[i], 0.0f) << i;
+
+    // The mixer (at the clip's rate, at full volume) plays exactly what was kept.
+    Engine::World world;
+    Engine::CaptureAudioBackend capture{world.audio()};
+    auto* source = Engine::GameObject::Create("Speaker")->AddComponent<Engine::AudioSource>();
+    source->SetClip(clip);
+    source->Play();
+    capture.Render(static_cast<int>(frames));
+    for (std::size_t i = 0; i < frames; ++i) EXPECT_EQ(capture.Left(i), kept[i]) << i;
 }
 
 TEST(StreamedClip, TheMusicPlayedThroughTheMixerIsTheMusicDecodedWhole) {
