@@ -20,6 +20,8 @@ struct CodeRange {
 constexpr CodeRange kRanges[] = {{0x20, 95},   {0xA0, 96},     {0x100, 128}, {0x370, 144},
                                  {0x400, 256}, {0x1E9E, 1}, {0x2010, 24}, {0x20AC, 1}};
 
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
 // The pixels a glyph covers at this scale, y down from the baseline.
 glm::ivec4 BitmapBox(const stbtt_fontinfo& info, int index, float scale) {
     glm::ivec4 box(0);
@@ -117,18 +119,29 @@ float Font::Kerning(const Glyph& left, const Glyph& right) const {
 glm::vec4 Font::Uv(const Glyph& glyph) const {
     const auto slot = static_cast<std::size_t>(&glyph - glyphs_.data());
     if (slot >= glyphs_.size()) return atlas_.Uv(glm::ivec4(0));
-    if (!drawn_[slot]) {
-        const glm::ivec4 box = BitmapBox(trueType_->info, glyph.index, trueType_->scale);
-        const int width = box.z - box.x;
-        const int height = box.w - box.y;
-        std::vector<std::uint8_t> coverage(static_cast<std::size_t>(std::max(width * height, 0)));
-        if (!coverage.empty())
-            stbtt_MakeGlyphBitmapSubpixel(&trueType_->info, coverage.data(), width, height, width, trueType_->scale,
-                                          trueType_->scale, 0.0f, 0.0f, glyph.index);
-        placed_[slot] = atlas_.Add(width, height, coverage.data());
-        drawn_[slot] = true;
+    if (!drawn_[slot] && IsDigit(codes_[slot])) {
+        // A counter that shows one digit goes on to show the others: all ten
+        // go into the atlas now, in one upload, rather than one more upload
+        // of the whole atlas each time play first reaches a new digit.
+        for (char32_t digit = U'0'; digit <= U'9'; ++digit)
+            if (const Glyph* found = Find(digit)) Draw(static_cast<std::size_t>(found - glyphs_.data()));
     }
+    Draw(slot);
     return atlas_.Uv(placed_[slot]);
+}
+
+void Font::Draw(std::size_t slot) const {
+    if (drawn_[slot]) return;
+    const Glyph& glyph = glyphs_[slot];
+    const glm::ivec4 box = BitmapBox(trueType_->info, glyph.index, trueType_->scale);
+    const int width = box.z - box.x;
+    const int height = box.w - box.y;
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(std::max(width * height, 0)));
+    if (!coverage.empty())
+        stbtt_MakeGlyphBitmapSubpixel(&trueType_->info, coverage.data(), width, height, width, trueType_->scale,
+                                      trueType_->scale, 0.0f, 0.0f, glyph.index);
+    placed_[slot] = atlas_.Add(width, height, coverage.data());
+    drawn_[slot] = true;
 }
 
 }  // namespace Engine::UI

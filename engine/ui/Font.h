@@ -72,8 +72,9 @@ public:
     float Kerning(const Glyph& left, const Glyph& right) const;
 
     // Where one of this font's glyphs is in atlas() (min u, min v, max u,
-    // max v); draws it into the atlas the first time. Ask before atlas(): a
-    // glyph that does not fit makes the atlas a taller texture.
+    // max v); draws it into the atlas the first time (a digit, all ten
+    // digits). Ask before atlas(): a glyph that does not fit makes the atlas
+    // a taller texture.
     glm::vec4 Uv(const Glyph& glyph) const;
     // White pixels with the coverage of the glyphs drawn so far in alpha.
     const std::shared_ptr<Texture>& atlas() const { return atlas_.texture(); }
@@ -82,6 +83,9 @@ public:
 
 private:
     struct TrueType;
+
+    // Draws the glyph of slot into the atlas unless it is there.
+    void Draw(std::size_t slot) const;
 
     std::string name_;
     float bakedSize_ = kDefaultBakedSize;

@@ -81,5 +81,27 @@ TEST(GlyphAtlas, AFontDrawsOnlyTheGlyphsAskedForOnceEach) {
     EXPECT_EQ(font->Uv(font->GlyphOf(U' ')), glm::vec4(0.0f));
 }
 
+TEST(GlyphAtlas, TheFirstDigitDrawnBringsAllTenSoACounterNeverGrowsTheAtlasAgain) {
+    // A moves counter going 25, 24, ... 19: each digit it reaches first would
+    // otherwise upload the whole atlas again in a frame of play.
+    const auto font = FontLoader::Load(FontLoader::kRegularPath, 48.0f);
+    font->Uv(font->GlyphOf(U'A'));
+    const std::uint32_t beforeDigits = font->atlas()->version();
+    const glm::vec4 two = font->Uv(font->GlyphOf(U'2'));
+    const std::uint32_t withDigits = font->atlas()->version();
+    EXPECT_GT(withDigits, beforeDigits);
+    std::vector<glm::vec4> digits;
+    for (char32_t digit = U'0'; digit <= U'9'; ++digit) digits.push_back(font->Uv(font->GlyphOf(digit)));
+    EXPECT_EQ(font->atlas()->version(), withDigits) << "a digit was drawn later than the first";
+    EXPECT_EQ(digits[2], two);
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(digits[i].z, digits[i].x) << "an empty box";
+        for (std::size_t j = 0; j < i; ++j) EXPECT_NE(digits[i], digits[j]) << "two digits in one place";
+    }
+    font->Uv(font->GlyphOf(U'B'));
+    EXPECT_GT(font->atlas()->version(), withDigits) << "other characters still come one by one";
+}
+
 }  // namespace
 }  // namespace Engine::UI
