@@ -40,6 +40,7 @@ bool AnySpecialCandy(const Board& board) {
 
 void BoardStuckCheck::Initialize() {
     selection = Engine::FindObjectOfType<PuzzleSelectSystem>();
+    message.value.reserve(Engine::UI::Messages::Current().LongestText({kStuckKey}));
     Bus().Register(EventTypes::LevelStart, Zu::Managers::Events::EventHandler(this, &BoardStuckCheck::LevelStart),
                    true);
 }
@@ -67,7 +68,7 @@ bool BoardStuckCheck::Stuck() const {
 void BoardStuckCheck::EndLevel() {
     ended = true;
     Engine::Log::Write(kStuckLog);
-    Zu::Managers::Events::StringArgs message(Engine::UI::Messages::Current().Get(kStuckKey));
+    message.value.assign(Engine::UI::Messages::Current().View(kStuckKey));
     Bus().InvokeEvent(EventTypes::InfoTextOpen, &message);
     Bus().InvokeEvent(EventTypes::LevelFail);
 }

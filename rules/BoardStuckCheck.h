@@ -1,7 +1,10 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "framework/core/IInitializable.h"
+#include "framework/events/StringArgs.h"
 
 class PuzzleSelectSystem;
 
@@ -35,4 +38,6 @@ private:
     bool started = false;
     bool ended = false;
     double stuckSince = -1.0;
+    // The message's record, with its room made at the level's set-up.
+    Zu::Managers::Events::StringArgs message{std::string()};
 };

@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/store/PlayerStore.h"
 #include "engine/store/SqliteStore.h"
+#include "framework/content/AssetsFolder.h"
 #include "framework/events/EventManager.h"
 
 using Zu::Managers::Events::EventManager;
@@ -20,7 +21,11 @@ using Zu::Managers::Events::EventTypes;
 
 namespace {
 
-std::shared_ptr<GameContent> LoadContent(int endlessCount) {
+std::shared_ptr<GameContent> LoadContent(const std::filesystem::path& assets, int endlessCount) {
+    Zu::Data::AssetsFolder::SetPath(assets);
+    struct BackToTheSearch {
+        ~BackToTheSearch() { Zu::Data::AssetsFolder::SetPath({}); }
+    } back;
     auto content = GameBoot::LoadContent();
     if (endlessCount <= 0) return content;
     for (LevelFile& level : content->levels) {
@@ -65,7 +70,7 @@ GameSession::LogSilence::LogSilence() : previous(Engine::Log::SetSink([](std::st
 GameSession::LogSilence::~LogSilence() { Engine::Log::SetSink(std::move(previous)); }
 
 GameSession::GameSession(const Options& options)
-    : content_(LoadContent(options.endlessCount)),
+    : content_(LoadContent(options.assets, options.endlessCount)),
       world_(Engine::WorldOptions{options.seed}),
       recordScript_(options.recordScript) {
     if (!options.storeFile.empty()) {

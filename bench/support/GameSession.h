@@ -40,6 +40,9 @@ public:
         // When set, the game's own SQLite store in this file (made if
         // missing) instead of the in-memory one.
         std::filesystem::path storeFile;
+        // When set, the content comes from this assets folder instead of
+        // the game's own.
+        std::filesystem::path assets;
     };
 
     explicit GameSession(const Options& options);

@@ -13,6 +13,15 @@ PlayWindow::PlayWindow(GameSession& session)
       started_(starts_ > 0),
       changing_(!started_ || LoaderLoaded()) {}
 
+bool PlayWindow::FinishChange(GameSession& session, int maxFrames) {
+    PlayWindow window(session);
+    for (int frame = 0; frame < maxFrames && !window.InPlay(); ++frame) {
+        session.Step();
+        window.Stepped();
+    }
+    return window.InPlay();
+}
+
 bool PlayWindow::LoaderLoaded() const {
     return session_.world().scenes().GetSceneByName(GameBoot::kLoaderScene) != nullptr;
 }

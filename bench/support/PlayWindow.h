@@ -17,6 +17,10 @@ public:
     // scene has gone; else in the change that led there.
     explicit PlayWindow(GameSession& session);
 
+    // Steps the session to the end of the scene change it is in, at most
+    // maxFrames; whether it got there.
+    static bool FinishChange(GameSession& session, int maxFrames);
+
     // Whether the next frame will be one of play (for watching it).
     bool InPlay() const { return !changing_; }
     // After each frame: whether that frame was one of play.

@@ -51,18 +51,6 @@ protected:
         player = std::make_unique<VariedPlayer>(*session, options.seed);
     }
 
-    // Plays on to the end of the level's scene change: the level has started,
-    // and its loader scene goes with the loading panel. Those frames are the
-    // change's, not play's (bench/support/PlayWindow.h).
-    bool FinishSceneChange() {
-        PlayWindow window(*session);
-        for (int frame = 0; frame < kChangeEndFrames && !window.InPlay(); ++frame) {
-            player->Play();
-            session->Step();
-            window.Stepped();
-        }
-        return window.InPlay();
-    }
 
     // Plays the frames; the allocations made inside them.
     std::uint64_t Play(int frames) {
@@ -90,7 +78,9 @@ protected:
 // The pools and buffers have the level's room from its load: the frames of
 // play allocate nothing from the first on.
 TEST_F(PlayAllocationTest, SixMinutesOfChainsAndSkillsAllocateNothingFromTheFirstFrameOfPlay) {
-    ASSERT_TRUE(FinishSceneChange());
+    // The level has started; its loader scene goes with the loading panel.
+    // Those frames are the change's, not play's.
+    ASSERT_TRUE(PlayWindow::FinishChange(*session, kChangeEndFrames));
     const auto before = Raised();
     const std::uint64_t allocations = Play(kPlayFrames);
     const auto after = Raised();

@@ -30,4 +30,16 @@ inline constexpr const char* kOneTurnWinLevel = R"({
   "BoardStartInfo": [ "RYRRB", "RBYBY", "BYBRB", "YRYBR", "BBRYY" ]
 })";
 
+// Level 1 as a 3 x 3 board with a double box in each top corner: only the
+// lower button is open. Its turn makes four reds in a chain from (0,0) to
+// (2,1); they explode, each box takes one hit and survives, and the box of
+// column 0 falls next to the lower button. Both buttons are closed then,
+// and nothing on the board can be tapped.
+inline constexpr const char* kBoxesFallShutLevel = R"({
+  "LineMaxCount": 3, "ColumnMaxCount": 3, "NodeDistance": 2.55, "TutorialLevel": false,
+  "PaletteEntry": 0, "MoveCount": 5, "ColorCount": 7, "MoveConvertSpecialCount": 5,
+  "TaskInfos": [ { "TargetCandyObjectType": "RedCandy", "TargetCount": 20 } ],
+  "BoardStartInfo": [ "RRY", "RBT", "DRD" ]
+})";
+
 }  // namespace TwirlTests
