@@ -42,10 +42,11 @@ std::shared_ptr<Engine::Sprite> Glow(const BoardLook::RotateButtonLook& look) {
 
 ButtonMeshes MakeMeshes(const BoardLook::RotateButtonLook& look) {
     // A button is a few dozen pixels across: coarse tessellation looks the
-    // same. The face's rim lies under the ring's tube, so only its top shows.
+    // same (the ring's silhouette stays within a third of a pixel of a
+    // circle). The face's rim lies under the ring's tube, so only its top shows.
     return {Engine::MeshBuilder::Cylinder(look.socketRadius, 0.05f, 16),
             Engine::MeshBuilder::Cylinder(look.ringRadius, look.ringTube, kFaceSegments),
-            Engine::MeshBuilder::Torus(look.ringRadius, look.ringTube, 24, 8),
+            Engine::MeshBuilder::Torus(look.ringRadius, look.ringTube, 16, 8),
             Engine::MeshBuilder::Cone(look.ringTube * 2.4f, look.ringTube * 4.0f, 12), Glow(look)};
 }
 
