@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/gl/QuadBatch.h"
 #include "tests/render/RenderFixture.h"
 
 namespace Engine {
@@ -76,6 +79,39 @@ TEST_F(SpriteAndParticleRenderTest, AlphaOnlyTexturesDrawWhiteOfTheirAlphaBeside
             << "at " << s.x;
     }
     EXPECT_EQ(renderer_->stats().sprites, 3);
+}
+
+TEST_F(SpriteAndParticleRenderTest, MoreSpritesThanOneBatchHoldsAllShow) {
+    Camera* camera = AddCamera({0, 0, -5});
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(2.0f);
+    // A grid of small squares over the whole frame, more than one draw takes.
+    constexpr int kColumns = 24;
+    constexpr int kRows = 24;
+    static_assert(kColumns * kRows > QuadBatch::kMaxQuads);
+    const float width = 4.0f * static_cast<float>(width_) / static_cast<float>(height_);
+    const glm::vec2 cell(width / kColumns, 4.0f / kRows);
+    auto white = std::make_shared<Texture>(1, 1);
+    white->SetPixel(0, 0, {1, 1, 1, 1});
+    white->Apply();
+    const auto square = Sprite::Create(white, 10.0f);  // a tenth of a unit across
+    std::vector<glm::vec3> centres;
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column) {
+            const glm::vec3 centre(-width * 0.5f + cell.x * (column + 0.5f), -2.0f + cell.y * (row + 0.5f), 0.0f);
+            auto* sprite = GameObject::Create("Square")->AddComponent<SpriteRenderer>();
+            sprite->SetSprite(square);
+            sprite->SetColor({0, 1, 0, 1});
+            sprite->transform().SetPosition(centre);
+            centres.push_back(centre);
+        }
+    const Image frame = Draw();
+    Save("many_sprites", frame);
+    EXPECT_EQ(renderer_->stats().sprites, kColumns * kRows);
+    int missing = 0;
+    for (const glm::vec3& centre : centres)
+        if (ColorDistance(PixelAt(frame, centre), {0, 1, 0, 1}) > 0.02f) ++missing;
+    EXPECT_EQ(missing, 0);
 }
 
 TEST_F(SpriteAndParticleRenderTest, ParticlesGlowInTheStartColourSetAfterPlay) {

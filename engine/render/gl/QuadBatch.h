@@ -17,6 +17,10 @@ namespace Engine {
 // frame.
 class QuadBatch {
 public:
+    // Quads drawn in one call at most: more than a frame of play draws in
+    // one run (a few hundred); a longer run draws in pieces.
+    static constexpr int kMaxQuads = 512;
+
     QuadBatch();
     ~QuadBatch();
     QuadBatch(const QuadBatch&) = delete;
@@ -48,7 +52,6 @@ private:
         glm::vec2 uv;
         std::uint8_t color[4];
     };
-    static constexpr int kMaxQuads = 2048;
 
     ShaderProgram program_;
     GLint viewProjection_ = -1;
