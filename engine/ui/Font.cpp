@@ -44,7 +44,7 @@ Font::Glyph ToGlyph(const stbtt_fontinfo& info, int index, float scale) {
 
 // stbtt_fontinfo points into the bytes, so both live together.
 struct Font::TrueType {
-    std::vector<std::uint8_t> data;
+    std::shared_ptr<const std::uint8_t> data;
     stbtt_fontinfo info{};
     float scale = 1.0f;
 };
@@ -53,13 +53,19 @@ Font::~Font() = default;
 
 std::shared_ptr<Font> Font::FromTrueType(const std::vector<std::uint8_t>& bytes, const std::string& source,
                                          float bakedSize) {
+    auto copy = std::make_shared<const std::vector<std::uint8_t>>(bytes);
+    return FromTrueType(std::shared_ptr<const std::uint8_t>(copy, copy->data()), copy->size(), source, bakedSize);
+}
+
+std::shared_ptr<Font> Font::FromTrueType(std::shared_ptr<const std::uint8_t> data, std::size_t size,
+                                         const std::string& source, float bakedSize) {
     bakedSize = std::max(bakedSize, 1.0f);
     auto trueType = std::make_unique<TrueType>();
-    trueType->data = bytes;
-    const std::vector<std::uint8_t>& data = trueType->data;
+    trueType->data = std::move(data);
     stbtt_fontinfo& info = trueType->info;
-    const int offset = data.empty() ? -1 : stbtt_GetFontOffsetForIndex(data.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&info, data.data(), offset))
+    const std::uint8_t* bytes = trueType->data.get();
+    const int offset = size == 0 || !bytes ? -1 : stbtt_GetFontOffsetForIndex(bytes, 0);
+    if (offset < 0 || !stbtt_InitFont(&info, bytes, offset))
         throw FontLoadError(fmt::format("{}: not a TrueType font", source));
     if (stbtt_FindGlyphIndex(&info, '?') == 0) throw FontLoadError(fmt::format("{}: the font has no '?'", source));
 

@@ -42,9 +42,12 @@ public:
     static constexpr float kDefaultBakedSize = 64.0f;
 
     // Reads TrueType data; throws FontLoadError naming `source` when the data
-    // is not a usable font.
+    // is not a usable font. The first form keeps a copy of the data; the
+    // second keeps `size` bytes at `data` alive through the pointer itself.
     static std::shared_ptr<Font> FromTrueType(const std::vector<std::uint8_t>& data, const std::string& source,
                                               float bakedSize = kDefaultBakedSize);
+    static std::shared_ptr<Font> FromTrueType(std::shared_ptr<const std::uint8_t> data, std::size_t size,
+                                              const std::string& source, float bakedSize = kDefaultBakedSize);
 
     const std::string& name() const { return name_; }
     // Pixels per em of the bake.

@@ -1,34 +1,24 @@
 #include "engine/ui/FontLoader.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
-#include <vector>
+#include <string>
 
 #include <fmt/format.h>
 
+#include "engine/platform/MappedFile.h"
 #include "engine/ui/FontLoadError.h"
 
 namespace Engine::UI {
 
-namespace {
-
-std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path) {
+std::shared_ptr<Font> FontLoader::Load(const std::filesystem::path& path, float bakedSize) {
     std::error_code code;
     if (std::filesystem::is_directory(path, code))
         throw FontLoadError(fmt::format("font {}: is a folder, not a file", path.string()));
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw FontLoadError(fmt::format("font {}: cannot open: {}", path.string(), std::strerror(errno)));
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw FontLoadError(fmt::format("font {}: read failed", path.string()));
-    return bytes;
-}
-
-}  // namespace
-
-std::shared_ptr<Font> FontLoader::Load(const std::filesystem::path& path, float bakedSize) {
-    return Font::FromTrueType(ReadAll(path), "font " + path.string(), bakedSize);
+    std::string error;
+    // Mapped, not read: of the outlines, only the few pages drawn from take memory.
+    const std::shared_ptr<const MappedFile> file = MappedFile::Open(path, &error);
+    if (!file) throw FontLoadError(fmt::format("font {}: cannot open: {}", path.string(), error));
+    return Font::FromTrueType(std::shared_ptr<const std::uint8_t>(file, file->data()), file->size(),
+                              "font " + path.string(), bakedSize);
 }
 
 std::shared_ptr<Font> FontLoader::Regular() {

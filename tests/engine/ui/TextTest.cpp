@@ -45,6 +45,8 @@ TEST(Font, AFontThatCannotBeReadIsAClearError) {
     TempDir dir;
     const auto garbage = dir.Path() / "garbage.ttf";
     std::ofstream(garbage) << "not a font at all";
+    const auto empty = dir.Path() / "empty.ttf";
+    std::ofstream{empty};
     struct Case {
         std::filesystem::path path;
         const char* message;
@@ -53,6 +55,7 @@ TEST(Font, AFontThatCannotBeReadIsAClearError) {
         {dir.Path() / "missing.ttf", "cannot open"},
         {dir.Path(), "is a folder"},
         {garbage, "not a TrueType font"},
+        {empty, "not a TrueType font"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.string());
