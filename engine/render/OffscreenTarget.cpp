@@ -15,6 +15,16 @@ OffscreenTarget::OffscreenTarget(int width, int height, int samples, bool withDe
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+OffscreenTarget::OffscreenTarget(DepthOf depth) : width_(depth.target.width_), height_(depth.target.height_) {
+    const GLuint shared = depth.target.draw_.depth;
+    valid_ = !depth.target.multisampled_ && shared != 0 && Create(draw_, width_, height_, 0, false);
+    if (valid_) {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, shared);
+        valid_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 OffscreenTarget::~OffscreenTarget() {
     Destroy(draw_);
     Destroy(resolve_);

@@ -12,6 +12,14 @@ namespace Engine {
 class OffscreenTarget {
 public:
     OffscreenTarget(int width, int height, int samples = 4, bool withDepth = true);
+    // Single-sampled, of another target's size, drawing with its depth and
+    // stencil: for passes that use them only between that target's own
+    // draws, which must not need what those passes leave there. The other
+    // target must be single-sampled with depth, and outlive this one.
+    struct DepthOf {
+        const OffscreenTarget& target;
+    };
+    explicit OffscreenTarget(DepthOf depth);
     ~OffscreenTarget();
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;

@@ -179,8 +179,12 @@ bool Renderer::BackgroundInScene() const {
 }
 
 void Renderer::DrawBackgroundBehind(const OffscreenTarget& scene) {
+    DrawBackgroundBehind(scene, {0, 0, scene.width(), scene.height()});
+}
+
+void Renderer::DrawBackgroundBehind(const OffscreenTarget& scene, const PixelRect& rect) {
     if (!gradientProgram_.valid() || scene.colorTexture() == 0) return;
-    Clip(scene.width(), scene.height(), {0, 0, scene.width(), scene.height()});
+    Clip(scene.width(), scene.height(), rect);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_CULL_FACE);
@@ -200,6 +204,7 @@ void Renderer::DrawBackgroundBehind(const OffscreenTarget& scene) {
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);
     glDepthMask(GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::Render(const Camera& camera, int width, int height) {

@@ -140,11 +140,13 @@ public:
     const PixelRect& sceneRect() const { return sceneRect_; }
     // For a single-sampled target that keeps its pixels: see the class's note.
     void SetBackgroundApart(bool on);
-    // Draws into the whole of the bound framebuffer the frame last drawn
-    // apart into scene (or that frame's layer filtered, see EdgeFilter)
-    // with the background behind it in the colours that frame shows. Not
-    // counted in stats(): the caller counts it (CountDrawCalls).
+    // Draws into the bound framebuffer, over rect (all of it unless given),
+    // the frame last drawn apart into scene (or that frame's layer
+    // filtered, see EdgeFilter) with the background behind it in the
+    // colours that frame shows. Not counted in stats(): the caller counts
+    // it (CountDrawCalls).
     void DrawBackgroundBehind(const OffscreenTarget& scene);
+    void DrawBackgroundBehind(const OffscreenTarget& scene, const PixelRect& rect);
     // The background's colours the last frame drawn shows.
     const glm::vec4& backgroundTop() const { return backgroundTop_; }
     const glm::vec4& backgroundBottom() const { return backgroundBottom_; }

@@ -407,9 +407,7 @@ TEST_F(SdlBackendTest, ALongDriftOverAWaitingBoardShowsFreshFramesPixels) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, 540, 960, GL_RGBA, GL_UNSIGNED_BYTE, window.pixels().data());
-        // The window's own format rounds a rare value half a step the other way.
-        const PixelDifference d = Difference(capture, window);
-        ASSERT_LE(d.largest, 1) << "Capture() shows the window's pixels";
+        ASSERT_TRUE(capture.pixels() == window.pixels()) << "Capture() shows the window's pixels";
 
         layer.Bind();
         fresh.RenderMain(540, 960);
@@ -424,6 +422,51 @@ TEST_F(SdlBackendTest, ALongDriftOverAWaitingBoardShowsFreshFramesPixels) {
     }
     EXPECT_GT(moved, 0) << "the drift moved the filter's weights";
     EXPECT_LT(moved, 40) << "the drift began within the first colours' step";
+}
+
+// On the software rasteriser, a frame where a small part changed redraws,
+// filters and finishes only near that part, and shows what the whole frame
+// drawn afresh shows: as a square moves a step at a time along a bar's
+// edge and across a ball's (edges just outside the part, smoothed with
+// pixels inside it) and leaves the places it was.
+TEST_F(SdlBackendTest, APartRedrawnShowsTheWholeFramesPixels) {
+    Renderer& renderer = *backend_->renderer();
+    if (!Renderer::SoftwareDevice()) GTEST_SKIP() << "multisampled on " << Renderer::DeviceName();
+    auto* camera = GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->transform().SetPosition({0, 0, -5});
+    camera->AddComponent<Camera>();
+    const auto add = [](const char* name, std::shared_ptr<Mesh> mesh, const glm::vec4& colour) {
+        auto* renderer = GameObject::Create(name)->AddComponent<MeshRenderer>();
+        renderer->SetMesh(std::move(mesh));
+        renderer->SetSharedMaterial(std::make_shared<Material>());
+        renderer->sharedMaterial()->SetColor(colour);
+        return renderer;
+    };
+    add("Ball", MeshBuilder::Sphere(0.8f, 24, 16), {0.9f, 0.3f, 0.2f, 1});
+    // A long edge a little off the horizontal, which the filter smooths far along.
+    MeshRenderer* bar = add("Bar", MeshBuilder::Quad(3.0f, 0.4f), {0.95f, 0.95f, 0.9f, 1});
+    bar->sharedMaterial()->SetShader(ShaderKind::Unlit);
+    bar->transform().SetPosition({0, 0.2f, -0.5f});
+    bar->transform().SetEulerAngles({0, 0, 2});
+    MeshRenderer* box = add("Square", MeshBuilder::Quad(0.3f, 0.3f), {0.2f, 0.8f, 0.9f, 1});
+    box->sharedMaterial()->SetShader(ShaderKind::Unlit);
+    auto* bg = GameObject::Create("Background")->AddComponent<GradientBackground>();
+    bg->material()->SetColor(Material::kTopColor, {0.3f, 0.2f, 0.6f, 1});
+    bg->material()->SetColor(Material::kBottomColor, {0.8f, 0.5f, 0.4f, 1});
+    world_.Frame(1.0f / 60);
+    backend_->Present(world_);
+    for (int step = 0; step < 8; ++step) {
+        SCOPED_TRACE(step);
+        box->transform().SetPosition({-0.75f + 0.013f * static_cast<float>(step), 0.4f, -1.0f});
+        world_.Frame(1.0f / 60);
+        backend_->Present(world_);
+        ASSERT_NE(renderer.drawnRect(), (PixelRect{0, 0, 540, 960})) << "only a part is redrawn";
+        const Image part = backend_->Capture();
+        renderer.Invalidate();
+        backend_->Present(world_);
+        ASSERT_TRUE(part.pixels() == backend_->Capture().pixels());
+    }
 }
 
 TEST_F(SdlBackendTest, AScreenshotRunKeepsAFixedClockAndSavesTheLastFrame) {

@@ -102,8 +102,9 @@ SdlBackend::~SdlBackend() {
 void SdlBackend::CloseWindow() {
     // GL objects go while the context is still current.
     lastFrame_.reset();
-    frame_.reset();
+    shown_.reset();
     filtered_.reset();
+    frame_.reset();
     edgeFilter_.reset();
     renderer_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
@@ -188,8 +189,12 @@ void SdlBackend::Present(World&) {
     const glm::ivec2 size = drawableSize();
     if (!frame_ || frame_->width() != size.x || frame_->height() != size.y) {
         frame_ = std::make_unique<OffscreenTarget>(size.x, size.y, edgeFilter_ ? 1 : kSamples);
-        // Its depth holds the filter's flags.
-        if (edgeFilter_) filtered_ = std::make_unique<OffscreenTarget>(size.x, size.y, 1);
+        if (edgeFilter_) {
+            // The filter flags its edges in the scene's depth, which each
+            // scene clears where it draws.
+            filtered_ = std::make_unique<OffscreenTarget>(OffscreenTarget::DepthOf{*frame_});
+            shown_ = std::make_unique<OffscreenTarget>(size.x, size.y, 1, false);
+        }
         renderer_->Invalidate();
     }
     frame_->Bind();
@@ -208,31 +213,26 @@ void SdlBackend::Present(World&) {
 
 void SdlBackend::Finish() {
     const int width = frame_->width(), height = frame_->height();
+    const PixelRect whole{0, 0, width, height};
     const glm::vec2 behind = EdgeFilter::Behind(renderer_->backgroundBottom(), renderer_->backgroundTop());
     // What the scene redrew, and the pixels it reaches, filter again; all
     // of it when the background's colours moved the filter's weights.
     PixelRect rect = renderer_->sceneRect().Grown(EdgeFilter::kReach, width, height);
-    if (behind != filteredBehind_) rect = {0, 0, width, height};
+    if (behind != filteredBehind_) rect = whole;
     filteredBehind_ = behind;
     if (!rect.empty()) edgeFilter_->Apply(*frame_, filtered_->framebuffer(), rect, behind);
-    // The window keeps nothing across a swap: every frame is put together whole.
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    renderer_->DrawBackgroundBehind(*filtered_);
+    // New colours show everywhere. The finished frame is kept whole and
+    // copied to the window, which keeps nothing across a swap: on a
+    // software rasteriser a copy costs a fraction of a pass that draws.
+    shown_->Bind();
+    renderer_->DrawBackgroundBehind(*filtered_, renderer_->drawnRect() == whole ? whole : rect);
     renderer_->CountDrawCalls(1);
+    shown_->BlitTo(0);
 }
 
 Image SdlBackend::Capture() const {
     if (!frame_) return Image();
-    if (!filtered_) {
-        Image image = frame_->ReadPixels();
-        frame_->Bind();
-        return image;
-    }
-    // What the window was given last, put together again.
-    const OffscreenTarget shown(frame_->width(), frame_->height(), 1, false);
-    shown.Bind();
-    renderer_->DrawBackgroundBehind(*filtered_);
-    Image image = shown.ReadPixels();
+    Image image = shown_ ? shown_->ReadPixels() : frame_->ReadPixels();
     frame_->Bind();
     return image;
 }

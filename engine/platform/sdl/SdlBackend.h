@@ -56,11 +56,12 @@ struct SdlWindowSettings {
 // keeps the last one until something changes, the window is resized or
 // exposed. On a software rasteriser the scene is kept without its
 // background (Renderer::SetBackgroundApart) and filtered as a layer into a
-// target of its own, both only over the part that changed
-// (Renderer::SetPartialRedraw); one full-screen pass then puts the
-// background behind the filtered layer, straight into the window. A step
-// of the background's colours is that pass alone: no scene, no filter
-// (but when the colours moved the filter's weights, EdgeFilter::Behind). A
+// target of its own, and the background is put behind it into the kept
+// finished frame, all only over the part that changed
+// (Renderer::SetPartialRedraw); the finished frame is copied to the
+// window. A step of the background's colours is one pass behind the kept
+// layer and the copy: no scene, no filter (but when the colours moved the
+// filter's weights, EdgeFilter::Behind). A
 // frame waits for the one before it to be drawn (FrameFence) before it
 // draws: at most one frame is queued.
 //
@@ -101,8 +102,8 @@ public:
 
 private:
     void Handle(World& world, const SDL_Event& event);
-    // With the edge filter: filters what the scene redrew into filtered_ and
-    // puts the background behind it in the window.
+    // With the edge filter: filters what the scene redrew into filtered_,
+    // puts the background behind it into shown_ and copies that to the window.
     void Finish();
     void HandleKey(Input& input, const SDL_KeyboardEvent& key);
     void WindowResized();
@@ -116,10 +117,12 @@ private:
     void* context_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     // The frame is drawn into frame_; with the edge filter, that is the
-    // scene without its background, kept filtered in filtered_.
+    // scene without its background, kept filtered in filtered_ and finished
+    // in shown_.
     std::unique_ptr<OffscreenTarget> frame_;
     std::unique_ptr<EdgeFilter> edgeFilter_;  // only on a software rasteriser
     std::unique_ptr<OffscreenTarget> filtered_;
+    std::unique_ptr<OffscreenTarget> shown_;
     std::unique_ptr<FrameFence> lastFrame_;  // a frame waits for the one before it
     // The background's luminance filtered_ was filtered for.
     glm::vec2 filteredBehind_{-1.0f};
