@@ -20,6 +20,8 @@ void Component::SetEnabledSelf(bool enabled) {
     enabled_ = enabled;
     if (!owner_) return;
     if (kinds_ & (ComponentKind::Canvas | ComponentKind::LayoutGroup)) owner_->world_.LayoutChanged();
+    if (kinds_ & (ComponentKind::Graphic | ComponentKind::CanvasGroup | ComponentKind::Mask))
+        owner_->world_.InterfaceLookChanged();
     Refresh();
 }
 

@@ -109,6 +109,12 @@ public:
     // call LayoutChanged). The screen's size is not in it.
     std::uint64_t layoutVersion() const { return layoutVersion_; }
     void LayoutChanged() { ++layoutVersion_; }
+    // Changes whenever what an interface draws may have changed outside its
+    // layout: a graphic's look (each counts its own too), a canvas group's
+    // alpha, a mask's setting, or one of these switched on or off. A canvas
+    // that sees it (and the layout) unchanged keeps its draw list.
+    std::uint64_t interfaceLookVersion() const { return interfaceLookVersion_; }
+    void InterfaceLookChanged() { ++interfaceLookVersion_; }
 
     // Calls call(component) for every live component of object's subtree in
     // hierarchy order, inactive ones included. The list is taken first, so
@@ -187,6 +193,7 @@ private:
     std::uint64_t nextSerial_ = 0;
     std::uint64_t hierarchyVersion_ = 0;
     std::uint64_t layoutVersion_ = 0;
+    std::uint64_t interfaceLookVersion_ = 0;
     struct KindList {
         std::uint64_t version = ~std::uint64_t{0};
         std::vector<Component*> items;

@@ -1,8 +1,9 @@
 #include "engine/render/CanvasPass.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/ui/Canvas.h"
 #include "engine/ui/DrawList.h"
 
 namespace Engine {
@@ -51,27 +52,56 @@ void CanvasPass::Sign(FrameSignature& signature, FramePieces* pieces) {
     UI::Canvas::ActiveCanvases(canvases_);
     signature.Add(canvases_.size());
     for (UI::Canvas* canvas : canvases_) {
-        const UI::DrawList& list = canvas->BuildDrawList();
-        signature.Add(list.quads().size());
-        for (const UI::DrawList::Quad& q : list.quads()) {
-            FrameSignature look;
-            look.Add(q.texture ? q.texture->id() : 0);
-            look.Add(q.texture ? q.texture->version() : 0);
-            glm::vec4 rect(q.corners[0].position, q.corners[0].position);
-            for (const UI::DrawList::Vertex& corner : q.corners) {
-                look.Add(corner.position);
-                look.Add(corner.uv);
-                rect = {glm::min(glm::vec2(rect), corner.position), glm::max(glm::vec2(rect.z, rect.w), corner.position)};
-            }
-            look.AddColor(q.color);
-            look.Add(q.stencil.comp);
-            look.Add(q.stencil.ref);
-            look.Add(q.stencil.op);
-            look.Add(q.stencil.colorWrite);
-            signature.Add(look.value());
-            if (pieces) pieces->Add(look.value(), rect);
-        }
+        const UI::Canvas::SignMemo& memo = Signed(*canvas);
+        signature.Add(memo.digest);
+        if (pieces) pieces->Append(memo.pieces);
     }
+}
+
+const UI::Canvas::SignMemo& CanvasPass::Signed(UI::Canvas& canvas) {
+    const UI::DrawList& list = canvas.UpdateDrawList();
+    UI::Canvas::SignMemo& memo = canvas.signMemo();
+    // The list holds its textures, so those noted live while it stands.
+    const bool stands = memo.builds == canvas.drawListBuilds() &&
+                        std::all_of(memo.textures.begin(), memo.textures.end(), [](const auto& used) {
+                            return used.first->version() == used.second;
+                        });
+    if (stands) return memo;
+    memo.builds = canvas.drawListBuilds();
+    memo.pieces.Clear();
+    memo.textures.clear();
+    FrameSignature digest;
+    digest.Add(list.quads().size());
+    for (const UI::DrawList::Quad& q : list.quads()) {
+        FrameSignature look;
+        look.Add(q.texture ? q.texture->id() : 0);
+        look.Add(q.texture ? q.texture->version() : 0);
+        if (q.texture) NoteTexture(*q.texture, memo);
+        glm::vec4 rect(q.corners[0].position, q.corners[0].position);
+        for (const UI::DrawList::Vertex& corner : q.corners) {
+            look.Add(corner.position);
+            look.Add(corner.uv);
+            rect = {glm::min(glm::vec2(rect), corner.position), glm::max(glm::vec2(rect.z, rect.w), corner.position)};
+        }
+        look.AddColor(q.color);
+        look.Add(q.stencil.comp);
+        look.Add(q.stencil.ref);
+        look.Add(q.stencil.op);
+        look.Add(q.stencil.colorWrite);
+        digest.Add(look.value());
+        memo.pieces.Add(look.value(), rect);
+    }
+    memo.digest = digest.value();
+    return memo;
+}
+
+void CanvasPass::NoteTexture(const Texture& texture, UI::Canvas::SignMemo& memo) {
+    // Quads come in runs of one texture (a text's glyphs).
+    auto& textures = memo.textures;
+    if (!textures.empty() && textures.back().first == &texture) return;
+    const bool noted = std::any_of(textures.begin(), textures.end(),
+                                   [&](const auto& used) { return used.first == &texture; });
+    if (!noted) textures.emplace_back(&texture, texture.version());
 }
 
 void CanvasPass::Draw(Renderer& renderer, const Renderer::FrameContext& frame) {

@@ -4,14 +4,12 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/StencilState.h"
 
 namespace Engine {
 
-namespace UI {
-class Canvas;
-class DrawList;
-}  // namespace UI
 
 // The interface over the scene: an overlay pass that draws the draw list of
 // every active canvas, canvases by sortingOrder and each list back to front.
@@ -20,9 +18,12 @@ class DrawList;
 // without a texture is its plain colour. Masks go through the frame's
 // stencil buffer, cleared when the pass starts (see UI::Mask).
 //
-// Signing a frame lays the canvases out and fills their draw lists; drawing
-// it draws those lists. The renderer shares one pass between the two; the
-// canvas list it keeps is reused, so a steady frame allocates nothing here.
+// Signing a frame brings the canvases' draw lists up to date (a canvas fills
+// its list again only when something it draws changed) and signs each list
+// from the digest kept with it, worked out again only after a new fill or
+// when a texture its quads use changed; drawing draws those lists. The
+// renderer shares one pass between the two; the canvas list it keeps is
+// reused, so a steady frame allocates nothing here.
 class CanvasPass {
 public:
     CanvasPass();
@@ -35,6 +36,9 @@ public:
     void Draw(Renderer& renderer, const Renderer::FrameContext& frame);
 
 private:
+    // The canvas's memo, worked out again if its list or a texture changed.
+    const UI::Canvas::SignMemo& Signed(UI::Canvas& canvas);
+    static void NoteTexture(const Texture& texture, UI::Canvas::SignMemo& memo);
     void AddQuads(const UI::DrawList& list, QuadBatch& batch, GpuTextureCache& textures);
     // Draws what is pending and switches the stencil test to `stencil`.
     void UseStencil(const UI::StencilState& stencil, QuadBatch& batch);

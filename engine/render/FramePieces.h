@@ -34,6 +34,8 @@ public:
 
     void Clear() { pieces_.clear(); }
     void Add(std::uint64_t look, const glm::vec4& rect) { pieces_.push_back({look, rect}); }
+    // Adds other's pieces after these, in their order.
+    void Append(const FramePieces& other) { pieces_.insert(pieces_.end(), other.pieces_.begin(), other.pieces_.end()); }
     std::size_t size() const { return pieces_.size(); }
 
     // The part of a width x height frame where this frame may differ from

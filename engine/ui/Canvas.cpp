@@ -92,11 +92,13 @@ StencilState MaskStep(const UiNode& node, StencilState::Op op, bool colorWrite) 
 
 class FillDrawList : public UiNodeVisitor {
 public:
-    explicit FillDrawList(DrawList& list) : list_(list) {}
+    FillDrawList(DrawList& list, DrawInputs& inputs) : list_(list), inputs_(inputs) {}
     void Visit(const UiNode& node) override {
+        inputs_.Note(node);
         if (Masks(node)) {
             Draw(node, MaskStep(node, StencilState::Op::Increment, node.mask->showMaskGraphic()));
         } else if (node.graphic && node.alpha > 0.0f) {
+            inputs_.NoteMaterial(node.graphic->materialForRendering());
             Draw(node, Tested(node));
         }
     }
@@ -112,6 +114,7 @@ private:
     }
 
     DrawList& list_;
+    DrawInputs& inputs_;
 };
 
 }  // namespace
@@ -222,10 +225,36 @@ void Canvas::WalkChildren(const UiNode& parent, UiNodeVisitor& visitor) {
 }
 
 const DrawList& Canvas::BuildDrawList() {
+    const std::uint64_t look = gameObject().world().interfaceLookVersion();
     drawList_.Clear();
-    FillDrawList fill(drawList_);
+    inputs_.Clear();
+    FillDrawList fill(drawList_, inputs_);
     Walk(fill);
+    filledVersion_ = laidOutVersion_;
+    filledScreen_ = laidOutScreen_;
+    filledParent_ = laidOutParent_;
+    filledLook_ = look;
+    ++builds_;
     return drawList_;
+}
+
+const DrawList& Canvas::UpdateDrawList() {
+    if (builds_ == 0 || !FillStands()) BuildDrawList();
+    return drawList_;
+}
+
+bool Canvas::FillStands() {
+    // In this order: the parts noted are only read while the hierarchy
+    // stands, the materials only while the parts do.
+    const World& world = gameObject().world();
+    if (filledVersion_ != world.layoutVersion() || filledScreen_ != glm::ivec2(Screen::width(), Screen::height()) ||
+        filledParent_ != ParentPlacement())
+        return false;
+    if (filledLook_ != world.interfaceLookVersion()) {
+        if (!inputs_.PartsSame()) return false;
+        filledLook_ = world.interfaceLookVersion();
+    }
+    return inputs_.PlacementsAndMaterialsSame();
 }
 
 void Canvas::ActiveCanvases(std::vector<Canvas*>& out) {

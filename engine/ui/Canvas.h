@@ -1,11 +1,14 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentKind.h"
+#include "engine/render/FramePieces.h"
+#include "engine/ui/DrawInputs.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiNodeVisitor.h"
@@ -31,6 +34,12 @@ namespace Engine::UI {
 //
 // Enabling a canvas installs the interface's pointer ray caster
 // (UiRaycaster) in the World's Input.
+//
+// The draw list is kept from frame to frame: UpdateDrawList fills it again
+// only when something it was filled from changed since (the layout's
+// inputs as LayOut reads them, the World's interfaceLookVersion and then
+// the graphics, groups and masks it drew, the placement of objects without
+// a RectTransform, the materials drawn with; see DrawInputs).
 class Canvas : public Behaviour {
 public:
     static constexpr ComponentKind::Of<Canvas> kKind{ComponentKind::Canvas};
@@ -64,7 +73,23 @@ public:
     void LayOut();
     // Lays out and fills the draw list for this frame.
     const DrawList& BuildDrawList();
+    // As BuildDrawList, but keeps the list while a fill would come out the same.
+    const DrawList& UpdateDrawList();
     const DrawList& drawList() const { return drawList_; }
+    // How many times the draw list was filled: what keeps something worked
+    // out from the list compares this.
+    std::uint64_t drawListBuilds() const { return builds_; }
+
+    // The renderer's note of what it last signed for this canvas's draw list
+    // (CanvasPass): a digest of the list, its pieces, and the textures its
+    // quads use with the versions they had.
+    struct SignMemo {
+        std::uint64_t builds = 0;  // drawListBuilds() it was worked out from; 0 for none
+        std::uint64_t digest = 0;
+        FramePieces pieces;
+        std::vector<std::pair<const Texture*, std::uint32_t>> textures;
+    };
+    SignMemo& signMemo() const { return memo_; }
 
     // The active and enabled canvases of the loaded scenes, in draw order.
     static void ActiveCanvases(std::vector<Canvas*>& out);
@@ -79,6 +104,8 @@ private:
     void Fit();
     void WalkChildren(const UiNode& parent, UiNodeVisitor& visitor);
     bool LaidOut() const;
+    // Whether a fill now would come out as the last one did.
+    bool FillStands();
     std::uint32_t ParentPlacement() const;
 
     int sortingOrder_ = 0;
@@ -90,6 +117,14 @@ private:
     std::uint64_t laidOutVersion_ = ~std::uint64_t{0};
     glm::ivec2 laidOutScreen_{-1};
     std::uint32_t laidOutParent_ = 0;
+    // The same for the last fill, and the look version it started from.
+    std::uint64_t filledVersion_ = 0;
+    glm::ivec2 filledScreen_{-1};
+    std::uint32_t filledParent_ = 0;
+    std::uint64_t filledLook_ = 0;
+    DrawInputs inputs_;
+    std::uint64_t builds_ = 0;
+    mutable SignMemo memo_;
 };
 
 }  // namespace Engine::UI

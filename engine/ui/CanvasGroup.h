@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/ComponentKind.h"
 
@@ -30,11 +32,14 @@ public:
 
     // False when an enabled group on the object or above it is not interactable.
     static bool AllowsInteraction(const GameObject& object);
+    // Counts the changes of alpha (what a canvas draws with).
+    std::uint32_t lookVersion() const { return lookVersion_; }
 
 private:
     float alpha_ = 1.0f;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;
+    std::uint32_t lookVersion_ = 0;
 };
 
 }  // namespace Engine::UI

@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiNode.h"
@@ -8,6 +9,28 @@
 namespace Engine::UI {
 
 RectTransform& Graphic::rectTransform() const { return RectTransform::Of(gameObject()); }
+
+void Graphic::SetColor(const glm::vec4& color) {
+    if (color == color_) return;
+    color_ = color;
+    LookChanged();
+}
+
+void Graphic::SetTint(const glm::vec4& tint) {
+    if (tint == tint_) return;
+    tint_ = tint;
+    LookChanged();
+}
+
+void Graphic::SetMaterial(std::shared_ptr<Material> material) {
+    material_ = std::move(material);
+    LookChanged();
+}
+
+void Graphic::LookChanged() {
+    ++lookVersion_;
+    gameObject().world().InterfaceLookChanged();
+}
 
 const std::shared_ptr<Material>& Graphic::material() const { return material_ ? material_ : DefaultMaterial(); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -28,15 +29,19 @@ struct UiNode;
 // integer "_StencilComp" (a CompareFunction) sets how the graphic is tested
 // against the masks above it (see Mask). Graphics share DefaultMaterial()
 // until given their own.
+//
+// Every change to what a graphic draws counts in lookVersion() and in the
+// World's interfaceLookVersion, so a canvas can tell that its draw list
+// still stands; a subclass's setters call LookChanged.
 class Graphic : public Behaviour {
 public:
     static constexpr ComponentKind::Of<Graphic> kKind{ComponentKind::Graphic};
     Graphic() { AddKind(kKind); }
 
     const glm::vec4& color() const { return color_; }
-    void SetColor(const glm::vec4& color) { color_ = color; }
+    void SetColor(const glm::vec4& color);
     const glm::vec4& tint() const { return tint_; }
-    void SetTint(const glm::vec4& tint) { tint_ = tint; }
+    void SetTint(const glm::vec4& tint);
     bool raycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool target) { raycastTarget_ = target; }
 
@@ -44,7 +49,7 @@ public:
 
     // The graphic's own material, else the shared default.
     const std::shared_ptr<Material>& material() const;
-    void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+    void SetMaterial(std::shared_ptr<Material> material);
     // What the canvas draws with: material() unless a kind of graphic
     // draws with a variant of it.
     virtual const Material* materialForRendering() const;
@@ -52,17 +57,23 @@ public:
 
     // Appends this frame's quads; node describes the object as laid out.
     virtual void Populate(DrawList& list, const UiNode& node) = 0;
+    // Counts the changes to what Populate draws (other than the layout and
+    // the canvas groups above).
+    std::uint32_t lookVersion() const { return lookVersion_; }
 
     void Awake() override;
 
 protected:
     glm::vec4 DrawnColor(const UiNode& node) const;
+    // What Populate draws changed.
+    void LookChanged();
 
 private:
     glm::vec4 color_{1.0f};
     glm::vec4 tint_{1.0f};
     bool raycastTarget_ = true;
     std::shared_ptr<Material> material_;
+    std::uint32_t lookVersion_ = 0;
 };
 
 }  // namespace Engine::UI

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/ui/DrawList.h"
 #include "engine/ui/UiNode.h"
@@ -11,7 +12,13 @@ namespace {
 const std::shared_ptr<Texture> kNoTexture;
 }
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
+    if (sprite == sprite_) return;
+    sprite_ = std::move(sprite);
+    LookChanged();
+}
+
+void Image::SetFillAmount(float amount) { Set(fillAmount_, std::clamp(amount, 0.0f, 1.0f)); }
 
 void Image::Populate(DrawList& list, const UiNode& node) {
     const glm::vec4 color = DrawnColor(node);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/ComponentKind.h"
 
@@ -17,10 +19,13 @@ public:
 
     // Whether the mask's own graphic is drawn as well as masking.
     bool showMaskGraphic() const { return showMaskGraphic_; }
-    void SetShowMaskGraphic(bool show) { showMaskGraphic_ = show; }
+    void SetShowMaskGraphic(bool show);
+    // Counts the changes of showMaskGraphic (what a canvas draws with).
+    std::uint32_t lookVersion() const { return lookVersion_; }
 
 private:
     bool showMaskGraphic_ = true;
+    std::uint32_t lookVersion_ = 0;
 };
 
 }  // namespace Engine::UI

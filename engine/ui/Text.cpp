@@ -18,7 +18,7 @@ void Text::SetText(std::string_view text) {
     messageArgCount_ = 0;
     if (text == text_) return;
     text_.assign(text);
-    dirty_ = true;
+    Changed();
 }
 
 void Text::SetMessage(std::string_view key, std::initializer_list<std::string_view> args) {
@@ -35,7 +35,7 @@ void Text::Relocalize() {
     Messages::Current().FormatInto(messageKey_, std::span(messageArgs_.data(), messageArgCount_), &formatted_);
     if (formatted_ == text_) return;
     text_.assign(formatted_);
-    dirty_ = true;
+    Changed();
 }
 
 void Text::Reserve(std::size_t length) {
@@ -65,39 +65,29 @@ const std::shared_ptr<Font>& Text::font() {
 }
 
 void Text::SetFont(std::shared_ptr<Font> font) {
+    if (font == font_) return;
     font_ = std::move(font);
-    dirty_ = true;
+    Changed();
 }
 
-void Text::SetFontSize(float size) {
-    fontSize_ = std::max(size, 0.0f);
-    dirty_ = true;
-}
+void Text::SetFontSize(float size) { Set(fontSize_, std::max(size, 0.0f)); }
 
-void Text::SetAlignment(TextAnchor alignment) {
-    alignment_ = alignment;
-    dirty_ = true;
-}
+void Text::SetAlignment(TextAnchor alignment) { Set(alignment_, alignment); }
 
-void Text::SetHorizontalOverflow(HorizontalOverflow overflow) {
-    horizontal_ = overflow;
-    dirty_ = true;
-}
+void Text::SetHorizontalOverflow(HorizontalOverflow overflow) { Set(horizontal_, overflow); }
 
-void Text::SetVerticalOverflow(VerticalOverflow overflow) {
-    vertical_ = overflow;
-    dirty_ = true;
-}
+void Text::SetVerticalOverflow(VerticalOverflow overflow) { Set(vertical_, overflow); }
 
-void Text::SetLineSpacing(float spacing) {
-    lineSpacing_ = spacing;
-    dirty_ = true;
-}
+void Text::SetLineSpacing(float spacing) { Set(lineSpacing_, spacing); }
 
 void Text::SetBestFit(bool bestFit, float minSize) {
-    bestFit_ = bestFit;
-    minFontSize_ = std::max(minSize, 0.0f);
+    Set(bestFit_, bestFit);
+    Set(minFontSize_, std::max(minSize, 0.0f));
+}
+
+void Text::Changed() {
     dirty_ = true;
+    LookChanged();
 }
 
 float Text::shownFontSize() { return layout().fontSize(); }

@@ -81,6 +81,14 @@ public:
     void Populate(DrawList& list, const UiNode& node) override;
 
 private:
+    // The text or a setting changed: lay out again before the next draw.
+    void Changed();
+    template <typename T>
+    void Set(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        Changed();
+    }
     TextLayout::Settings SettingsFor(const glm::vec2& size);
     const TextLayout& LayoutFor(const glm::vec2& size);
 

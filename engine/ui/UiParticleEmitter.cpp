@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/time/Time.h"
 #include "engine/tween/Ease.h"
@@ -24,13 +25,28 @@ glm::vec3 PivotOnScreen(GameObject& object) {
 
 UiParticleEmitter::UiParticleEmitter() {
     SetRaycastTarget(false);
-    SetSettings(settings_);
+    Reset();
 }
 
 void UiParticleEmitter::SetSettings(const Settings& settings) {
     settings_ = settings;
-    random_.Seed(settings.seed);
-    particles_.assign(static_cast<std::size_t>(std::max(settings.maxParticles, 0)), Particle{});
+    Reset();
+    LookChanged();
+}
+
+void UiParticleEmitter::SetSprite(std::shared_ptr<Sprite> sprite) {
+    sprite_ = std::move(sprite);
+    LookChanged();
+}
+
+void UiParticleEmitter::SetAttractor(GameObject* target) {
+    attractor_ = target;
+    LookChanged();
+}
+
+void UiParticleEmitter::Reset() {
+    random_.Seed(settings_.seed);
+    particles_.assign(static_cast<std::size_t>(std::max(settings_.maxParticles, 0)), Particle{});
     aliveCount_ = 0;
 }
 
@@ -64,11 +80,14 @@ void UiParticleEmitter::Play() {
         ++aliveCount_;
         --left;
     }
+    LookChanged();
 }
 
 void UiParticleEmitter::Stop() {
+    if (aliveCount_ == 0) return;
     for (Particle& p : particles_) p.alive = false;
     aliveCount_ = 0;
+    LookChanged();
 }
 
 bool UiParticleEmitter::Step(Particle& p, float dt, const glm::vec2* target) {
@@ -87,6 +106,7 @@ bool UiParticleEmitter::Step(Particle& p, float dt, const glm::vec2* target) {
 
 void UiParticleEmitter::Update() {
     if (aliveCount_ == 0) return;
+    LookChanged();  // every live particle moves
     const float dt = settings_.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     glm::vec2 targetAt(0.0f);
     GameObject* attractor = attractor_.Get();

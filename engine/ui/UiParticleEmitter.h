@@ -62,9 +62,9 @@ public:
     // Clears the particles (the pool is resized to the new maximum).
     void SetSettings(const Settings& settings);
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(std::shared_ptr<Sprite> sprite);
     // Null removes it.
-    void SetAttractor(GameObject* target) { attractor_ = target; }
+    void SetAttractor(GameObject* target);
     GameObject* attractor() const { return attractor_.Get(); }
     Event<>& onParticleComplete() { return onParticleComplete_; }
 
@@ -90,6 +90,8 @@ private:
         glm::vec2 attractFrom{0.0f};
     };
 
+    // Seeds the generator and makes the pool afresh, empty.
+    void Reset();
     float Pick(const Range& range);
     void Emit(Particle& particle, const glm::vec2& origin);
     // Advances one particle; true when it completed.
