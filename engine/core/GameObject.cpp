@@ -52,10 +52,10 @@ void GameObject::SetActive(bool active) {
     world_.RequestRefresh(*this);
 }
 
-bool GameObject::HasKind(std::uint32_t kind) const {
+void GameObject::CountKinds() {
+    kinds_ = 0;
     for (const auto& c : components_)
-        if (!c->IsDestroyed() && (c->kinds() & kind)) return true;
-    return false;
+        if (!c->IsDestroyed()) kinds_ |= c->kinds();
 }
 
 Scene* GameObject::scene() const {
@@ -69,6 +69,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t passe
     c.owner_ = this;
     c.passes_ = passes;
     components_.push_back(std::move(component));
+    kinds_ |= c.kinds();
     world_.Register(c);
     if (world_.constructionDepth_ > 0) {
         world_.RequestRefresh(*this);

@@ -107,7 +107,7 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     // Whether a live component's kinds() include the ComponentKind bit.
-    bool HasKind(std::uint32_t kind) const;
+    bool HasKind(std::uint32_t kind) const { return (kinds_ & kind) != 0; }
 
     // Visits live components in hierarchy order while visit returns true.
     // Without includeInactive, inactive objects and their subtrees are skipped.
@@ -126,6 +126,8 @@ private:
     friend void Destroy(Component*);
     friend void DestroyImmediate(GameObject*);
     GameObject(World& world, std::string name);
+    // Gathers kinds_ again after a component went.
+    void CountKinds();
 
     template <typename Visit>
     bool VisitFrom(bool includeInactive, Visit& visit) const {
@@ -148,6 +150,9 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    // The kinds() of the live components together: HasKind runs for every
+    // placement change, so it is kept rather than gathered.
+    std::uint32_t kinds_ = 0;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     Scene* scene_ = nullptr;  // set on root objects only

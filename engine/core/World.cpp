@@ -240,8 +240,10 @@ void World::DestroyNow(Component& component) {
     component.destroyed_ = true;
     component.life_.reset();
     Unlist(component);
-    auto& owned = component.owner_->components_;
+    GameObject& owner = *component.owner_;
+    auto& owned = owner.components_;
     owned.erase(std::find_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == &component; }));
+    owner.CountKinds();
 }
 
 void World::DestroyNow(GameObject& object) {
@@ -256,6 +258,7 @@ void World::DestroyNow(GameObject& object) {
     for (Component* c : comps) {
         c->destroyed_ = true;
         c->life_.reset();
+        c->owner_->kinds_ = 0;
         Unlist(*c);
     }
 

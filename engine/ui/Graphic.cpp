@@ -10,18 +10,6 @@ namespace Engine::UI {
 
 RectTransform& Graphic::rectTransform() const { return RectTransform::Of(gameObject()); }
 
-void Graphic::SetColor(const glm::vec4& color) {
-    if (color == color_) return;
-    color_ = color;
-    LookChanged();
-}
-
-void Graphic::SetTint(const glm::vec4& tint) {
-    if (tint == tint_) return;
-    tint_ = tint;
-    LookChanged();
-}
-
 void Graphic::SetMaterial(std::shared_ptr<Material> material) {
     material_ = std::move(material);
     LookChanged();

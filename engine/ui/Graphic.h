@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -39,9 +40,18 @@ public:
     Graphic() { AddKind(kKind); }
 
     const glm::vec4& color() const { return color_; }
-    void SetColor(const glm::vec4& color);
+    void SetColor(const glm::vec4& color) {
+        if (SameBits(color, color_)) return;
+        color_ = color;
+        LookChanged();
+    }
     const glm::vec4& tint() const { return tint_; }
-    void SetTint(const glm::vec4& tint);
+    // Selectables set it every frame: the same tint again costs a compare.
+    void SetTint(const glm::vec4& tint) {
+        if (SameBits(tint, tint_)) return;
+        tint_ = tint;
+        LookChanged();
+    }
     bool raycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool target) { raycastTarget_ = target; }
 
@@ -69,6 +79,8 @@ protected:
     void LookChanged();
 
 private:
+    static bool SameBits(const glm::vec4& a, const glm::vec4& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
     glm::vec4 color_{1.0f};
     glm::vec4 tint_{1.0f};
     bool raycastTarget_ = true;
