@@ -1,19 +1,15 @@
 // What the board's scene costs to draw in play: the real game's 8x8 level
-// with chains going (taps as in frame_time.cpp), its scene without the
+// with chains going (a PacedPlayer's taps), its scene without the
 // interface drawn the way the software renderer's window draws it (the
 // background apart, one sample a pixel), every frame whole. Only the drawing
 // is timed. With LP_NUM_THREADS=0 Mesa's llvmpipe draws on the calling
 // thread, which gives a far steadier figure on a busy machine; under
 // callgrind, the instructions of the same frames.
-#include <cstdint>
-
 #include <benchmark/benchmark.h>
 
-#include "authoring/GameContent.h"
+#include "bench/support/EndlessBoard.h"
 #include "bench/support/GameSession.h"
-#include "bench/support/MainMenuRoute.h"
-#include "bench/support/TurnPicker.h"
-#include "board/Board.h"
+#include "bench/support/PacedPlayer.h"
 #include "engine/platform/OffscreenContext.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
@@ -22,10 +18,7 @@
 
 namespace {
 
-constexpr int kBoardSide = 8;
-constexpr int kEndless = 1000000;
 constexpr int kFrames = 240;
-constexpr int kFramesPerTap = 45;
 constexpr double kWarmUpSeconds = 8.0;
 
 void BM_BoardSceneInPlay(benchmark::State& state) {
@@ -33,26 +26,18 @@ void BM_BoardSceneInPlay(benchmark::State& state) {
     Engine::OffscreenContext context;
     if (!context.valid()) return state.SkipWithError("no OpenGL ES 3 context");
     Engine::Screen::SetResolution(width, height);
-    GameSession::Options options;
-    options.boardSide = kBoardSide;
-    options.endlessCount = kEndless;
-    GameSession session(options);
-    if (!MainMenuRoute::PlayStoredLevel(session)) return state.SkipWithError("the level did not start");
-    const Board* board = session.CurrentBoard();
-    if (!board || board->LineMaxCount != kBoardSide) return state.SkipWithError("no 8x8 level in the content");
+    GameSession session(EndlessBoard::Options());
+    const Board* board = EndlessBoard::Start(session);
+    if (!board) return state.SkipWithError("no 8x8 level started");
     Engine::Renderer renderer;
     renderer.SetBackgroundApart(true);
     Engine::OffscreenTarget target(width, height, 1);
     if (!renderer.valid() || !target.valid()) return state.SkipWithError("the renderer did not start");
     state.SetLabel(Engine::Renderer::DeviceName());
 
-    TurnPicker picker(session.content().matchData->MinMatchCount);
-    std::uint64_t frame = 0;
+    PacedPlayer player(session, *board);
     const auto play = [&] {
-        if (++frame % kFramesPerTap == 0) {
-            const int button = picker.Pick(*board);
-            if (button >= 0) session.TapRotateButton(button);
-        }
+        player.Frame();
         session.Step();
     };
     for (int i = 0; i < static_cast<int>(kWarmUpSeconds / GameSession::kFrameTime); ++i) play();

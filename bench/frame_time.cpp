@@ -5,16 +5,13 @@
 // median and the 99th percentile over 600 frames, and the GL renderer.
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "authoring/GameContent.h"
+#include "bench/support/EndlessBoard.h"
 #include "bench/support/GameSession.h"
-#include "bench/support/MainMenuRoute.h"
-#include "bench/support/TurnPicker.h"
-#include "board/Board.h"
+#include "bench/support/PacedPlayer.h"
 #include "engine/platform/OffscreenContext.h"
 #include "engine/render/CanvasPass.h"
 #include "engine/render/OffscreenTarget.h"
@@ -24,11 +21,7 @@
 
 namespace {
 
-constexpr int kBoardSide = 8;
-constexpr int kEndless = 1000000;  // moves and task counts no run gets near
 constexpr int kFrames = 600;
-// A tap every 0.75 s: chains from one turn mostly run into the next.
-constexpr int kFramesPerTap = 45;
 constexpr double kWarmUpSeconds = 10.0;
 constexpr int kWarmUpDrawnFrames = 60;
 
@@ -67,28 +60,17 @@ void BM_FrameTime(benchmark::State& state) {
     if (!context.valid()) return state.SkipWithError("no OpenGL ES 3 context");
     // Before the game starts: its cameras and canvases follow the screen.
     Engine::Screen::SetResolution(width, height);
-    GameSession::Options options;
-    options.boardSide = kBoardSide;
-    options.endlessCount = kEndless;
-    GameSession session(options);
-    if (!MainMenuRoute::PlayStoredLevel(session)) return state.SkipWithError("the level did not start");
-    const Board* board = session.CurrentBoard();
-    if (!board || board->LineMaxCount != kBoardSide || board->ColumnMaxCount != kBoardSide)
-        return state.SkipWithError("no 8x8 level in the content");
+    GameSession session(EndlessBoard::Options());
+    const Board* board = EndlessBoard::Start(session);
+    if (!board) return state.SkipWithError("no 8x8 level started");
     Presenter screen(width, height);
     if (!screen.valid()) return state.SkipWithError("the renderer did not start");
     state.SetLabel(Engine::Renderer::DeviceName());
 
-    TurnPicker picker(session.content().matchData->MinMatchCount);
-    std::uint64_t frame = 0;
-    const auto play = [&] {
-        if (++frame % kFramesPerTap != 0) return;
-        const int button = picker.Pick(*board);
-        if (button >= 0) session.TapRotateButton(button);
-    };
+    PacedPlayer player(session, *board);
     const int warmUpFrames = static_cast<int>(kWarmUpSeconds / GameSession::kFrameTime);
     for (int i = 0; i < warmUpFrames; ++i) {
-        play();
+        player.Frame();
         session.Step();
         if (i >= warmUpFrames - kWarmUpDrawnFrames) screen.Draw();
     }
@@ -102,7 +84,7 @@ void BM_FrameTime(benchmark::State& state) {
     double drawCalls = 0.0, triangles = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        play();  // the player's look at the board is not the game's work
+        player.Frame();  // the player's look at the board is not the game's work
         state.ResumeTiming();
         const Clock::time_point start = Clock::now();
         session.Step();

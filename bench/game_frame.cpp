@@ -10,31 +10,22 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/EndlessBoard.h"
 #include "bench/support/GameSession.h"
 #include "bench/support/MainMenuRoute.h"
 #include "bench/support/MatchingPlayer.h"
 #include "bench/support/PlayWindow.h"
 #include "bench/support/VariedPlayer.h"
-#include "board/Board.h"
 
 namespace {
 
 using Zu::Managers::Events::EventTypes;
 
-constexpr int kBoardSide = 8;
-// Moves and task counts no run gets near, so the level never ends.
-constexpr int kEndless = 1000000;
 constexpr double kWarmUpSeconds = 30.0;
 
 void BM_GameFrameDuringChains(benchmark::State& state) {
-    GameSession::Options options;
-    options.boardSide = kBoardSide;
-    options.endlessCount = kEndless;
-    GameSession session(options);
-    if (!MainMenuRoute::PlayStoredLevel(session)) return state.SkipWithError("the level did not start");
-    Board* board = session.CurrentBoard();
-    if (!board || board->LineMaxCount != kBoardSide || board->ColumnMaxCount != kBoardSide)
-        return state.SkipWithError("no 8x8 level in the content");
+    GameSession session(EndlessBoard::Options());
+    if (!EndlessBoard::Start(session)) return state.SkipWithError("no 8x8 level started");
 
     MatchingPlayer player(session);
     const double warmUpEnd = session.world().clock().unscaledTime + kWarmUpSeconds;
