@@ -6,33 +6,10 @@
 
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Outline.h"
+#include "tests/support/MeshChecks.h"
 
 namespace Engine {
 namespace {
-
-// Volume enclosed by a closed mesh (divergence theorem); negative when its
-// triangles face inwards.
-float SignedVolume(const Mesh& mesh) {
-    const auto& v = mesh.vertices();
-    const auto& t = mesh.triangles();
-    float sum = 0.0f;
-    for (std::size_t i = 0; i < t.size(); i += 3) sum += glm::dot(v[t[i]], glm::cross(v[t[i + 1]], v[t[i + 2]]));
-    return sum / 6.0f;
-}
-
-// Triangles whose winding disagrees with the normals they are shaded with.
-int MisWoundTriangles(const Mesh& mesh) {
-    const auto& v = mesh.vertices();
-    const auto& n = mesh.normals();
-    const auto& t = mesh.triangles();
-    int wrong = 0;
-    for (std::size_t i = 0; i < t.size(); i += 3) {
-        const glm::vec3 face = glm::cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
-        if (glm::dot(face, face) < 1e-14f) continue;
-        if (glm::dot(face, n[t[i]] + n[t[i + 1]] + n[t[i + 2]]) <= 0.0f) ++wrong;
-    }
-    return wrong;
-}
 
 int DegenerateTriangles(const Mesh& mesh) {
     const auto& v = mesh.vertices();

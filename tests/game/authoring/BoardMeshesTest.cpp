@@ -3,10 +3,7 @@
 // the shapes they stand for.
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <memory>
-#include <tuple>
-#include <utility>
 #include <string>
 #include <vector>
 
@@ -24,72 +21,37 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "tests/support/Harness.h"
+#include "tests/support/MeshChecks.h"
 
 namespace {
 
 using Engine::Mesh;
-
-float SignedVolume(const Mesh& mesh) {
-    const auto& v = mesh.vertices();
-    const auto& t = mesh.triangles();
-    float sum = 0.0f;
-    for (std::size_t i = 0; i < t.size(); i += 3) sum += glm::dot(v[t[i]], glm::cross(v[t[i + 1]], v[t[i + 2]]));
-    return sum / 6.0f;
-}
-
-// Each edge of a closed mesh is shared by exactly two triangles, once each
-// way. Vertices at one place (seams, creases) are one point of the surface.
-bool Watertight(const Mesh& mesh) {
-    const auto& v = mesh.vertices();
-    const auto& t = mesh.triangles();
-    const auto point = [&](std::uint32_t i) {
-        const glm::ivec3 q(glm::round(v[i] * 1e4f));
-        return std::make_tuple(q.x, q.y, q.z);
-    };
-    std::map<std::pair<std::tuple<int, int, int>, std::tuple<int, int, int>>, int> turns;
-    for (std::size_t i = 0; i < t.size(); i += 3)
-        for (int k = 0; k < 3; ++k) {
-            const auto a = point(t[i + k]), b = point(t[i + (k + 1) % 3]);
-            turns[std::minmax(a, b)] += a < b ? 1 : -1;
-        }
-    return std::all_of(turns.begin(), turns.end(), [](const auto& edge) { return edge.second == 0; });
-}
-
-// Triangles whose winding disagrees with the normals they are shaded with.
-int MisWoundTriangles(const Mesh& mesh) {
-    const auto& v = mesh.vertices();
-    const auto& n = mesh.normals();
-    const auto& t = mesh.triangles();
-    int wrong = 0;
-    for (std::size_t i = 0; i < t.size(); i += 3) {
-        const glm::vec3 face = glm::cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
-        if (glm::dot(face, n[t[i]] + n[t[i + 1]] + n[t[i + 2]]) <= 0.0f) ++wrong;
-    }
-    return wrong;
-}
+using Engine::MisWoundTriangles;
+using Engine::SignedVolume;
+using Engine::Watertight;
 
 // How far the mesh reaches along a direction of the board's plane (x-z).
-float Reach(const Mesh& mesh, glm::vec2 direction) {
+float MeshReach(const Mesh& mesh, glm::vec2 direction) {
     float reach = -1e9f;
     for (const glm::vec3& p : mesh.vertices()) reach = std::max(reach, p.x * direction.x + p.z * direction.y);
     return reach;
 }
 
-float OutlineReach(const std::vector<glm::vec2>& outline, glm::vec2 direction) {
+float OutlineReachAlong(const std::vector<glm::vec2>& outline, glm::vec2 direction) {
     float reach = -1e9f;
     // Laid flat, the outline's y runs along z.
     for (const glm::vec2& p : outline) reach = std::max(reach, p.x * direction.x + p.y * direction.y);
     return reach;
 }
 
-std::shared_ptr<Mesh> MeshOf(Engine::GameObject& root, const std::string& name) {
+std::shared_ptr<Mesh> MeshOfPart(Engine::GameObject& root, const std::string& name) {
     for (Engine::MeshRenderer* r : root.GetComponentsInChildren<Engine::MeshRenderer>(true))
         if (r->gameObject().name() == name) return r->mesh();
     ADD_FAILURE() << "no mesh " << name;
     return std::make_shared<Mesh>();
 }
 
-constexpr CandyObjectType kColours[] = {CandyObjectType::RedCandy,   CandyObjectType::YellowCandy,
+constexpr CandyObjectType kBoardMeshColours[] = {CandyObjectType::RedCandy,   CandyObjectType::YellowCandy,
                                         CandyObjectType::BlueCandy,  CandyObjectType::TurquoiseCandy,
                                         CandyObjectType::GreenCandy, CandyObjectType::OrangeCandy,
                                         CandyObjectType::PurpleCandy};
@@ -108,12 +70,12 @@ TEST_F(BoardMeshesTest, EveryMeshIsAClosedSolidWithOutwardUnitNormals) {
         std::shared_ptr<Mesh> mesh;
     };
     std::vector<Case> cases;
-    for (const CandyObjectType colour : kColours)
+    for (const CandyObjectType colour : kBoardMeshColours)
         cases.push_back({"candy " + std::to_string(static_cast<int>(colour)),
                          CandyMeshes::StandardCandyMesh(colour, look_.candy)});
-    cases.push_back({"tile", MeshOf(*node_, "Mesh")});
+    cases.push_back({"tile", MeshOfPart(*node_, "Mesh")});
     for (const char* part : {"Socket", "Face", "Ring", "Arrow"})
-        cases.push_back({part, MeshOf(*button_, part)});
+        cases.push_back({part, MeshOfPart(*button_, part)});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(c.mesh->IsValid());
@@ -126,7 +88,7 @@ TEST_F(BoardMeshesTest, EveryMeshIsAClosedSolidWithOutwardUnitNormals) {
 
 TEST_F(BoardMeshesTest, ACandyReachesAsFarAsItsOutlineAllRound) {
     const float s = look_.candy.size;
-    for (const CandyObjectType colour : kColours) {
+    for (const CandyObjectType colour : kBoardMeshColours) {
         SCOPED_TRACE(static_cast<int>(colour));
         const auto mesh = CandyMeshes::StandardCandyMesh(colour, look_.candy);
         const auto outline = CandyMeshes::StandardCandySilhouette(colour, s, CandyMeshes::kMeshCurveSegments).outline;
@@ -134,21 +96,21 @@ TEST_F(BoardMeshesTest, ACandyReachesAsFarAsItsOutlineAllRound) {
             const float a = glm::two_pi<float>() * static_cast<float>(i) / 32.0f;
             const glm::vec2 d(std::cos(a), std::sin(a));
             // A ring's silhouette is its tube's outer rim, round to well under a pixel.
-            EXPECT_NEAR(Reach(*mesh, d), OutlineReach(outline, d), s * 0.006f) << "direction " << i;
+            EXPECT_NEAR(MeshReach(*mesh, d), OutlineReachAlong(outline, d), s * 0.006f) << "direction " << i;
         }
     }
 }
 
 TEST_F(BoardMeshesTest, TheButtonsRingKeepsItsWidthAndItsFaceRimStaysUnderTheTube) {
     const BoardLook::RotateButtonLook& look = look_.rotateButton;
-    const Mesh& ring = *MeshOf(*button_, "Ring");
-    const Mesh& face = *MeshOf(*button_, "Face");
+    const Mesh& ring = *MeshOfPart(*button_, "Ring");
+    const Mesh& face = *MeshOfPart(*button_, "Face");
     float inner = 1e9f, top = -1e9f;
     for (const glm::vec3& p : ring.vertices()) {
         inner = std::min(inner, glm::length(glm::vec2(p.x, p.z)));
         top = std::max(top, p.y);
     }
-    EXPECT_NEAR(Reach(ring, {1, 0}), look.ringRadius + look.ringTube, 1e-4f);
+    EXPECT_NEAR(MeshReach(ring, {1, 0}), look.ringRadius + look.ringTube, 1e-4f);
     EXPECT_NEAR(inner, look.ringRadius - look.ringTube, 1e-4f);
     EXPECT_NEAR(top, look.ringTube, 1e-4f);
     // Where the face's top meets the tube, the tube's inside is this far from
